@@ -1,0 +1,46 @@
+# Shared set-up for the README's commands: installs missing Debian packages.
+# Sourced, not run.
+
+# What every build needs.
+BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev)
+# The Qt program, its headless tests and its screenshots.
+QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation)
+# The libFuzzer targets.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# run_as_root CMD...: runs CMD as root, through sudo when needed.
+run_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "vowlix: need root (or sudo) to run: $*" >&2
+        return 1
+    fi
+}
+
+# missing_packages PKG...: prints the packages that are not installed.
+missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+            || echo "$pkg"
+    done
+}
+
+# install_packages PKG...: installs those of PKG that are missing. A name
+# with ":i386" turns on the i386 architecture first.
+install_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    echo "vowlix: installing ${missing[*]}"
+    if printf '%s\n' "${missing[@]}" | grep -q ':i386$' \
+        && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        run_as_root dpkg --add-architecture i386
+    fi
+    run_as_root apt-get update -qq
+    run_as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
