@@ -1,0 +1,24 @@
+# Cross build for 32-bit Windows with Debian's MinGW-w64 (posix thread model),
+# tests run through Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+
+set(vowlix_mingw i686-w64-mingw32)
+# The posix thread model: the win32 one has no std::thread or std::mutex,
+# and GoogleTest needs them.
+set(CMAKE_C_COMPILER ${vowlix_mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${vowlix_mingw}-g++-posix)
+set(CMAKE_RC_COMPILER ${vowlix_mingw}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${vowlix_mingw})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# One self-contained PE32 per program: only system DLLs are imported.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# ctest starts every test executable through Wine.
+find_program(VOWLIX_WINE wine REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VOWLIX_WINE})
