@@ -1,0 +1,168 @@
+// The search: report lines and notices, checked as one ordered list of events.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "puzzle/search.h"
+
+namespace vowlix {
+namespace {
+
+// Logs every report call and every notice into one list, in order.
+class Recorder : public Report {
+public:
+    void Clear() override { events.push_back("clear"); }
+    void Append(const std::string& line) override { events.push_back("line: " + line); }
+    ShowMessage Notice()
+    {
+        return [this](const std::string& text) { events.push_back("notice: " + text); };
+    }
+    std::vector<std::string> events;
+};
+
+std::string Line(const std::string& text) { return "line: " + text; }
+std::string Notice(const std::string& text) { return "notice: " + text; }
+
+std::string SolutionText(int rule, int set, const std::string& phrase)
+{
+    return "Solution!!\rRule " + std::to_string(rule) + " with letter set " + std::to_string(set) +
+           ", word " + phrase + " passes tests)";
+}
+
+std::string Passed(int rule, int set)
+{
+    return Line("Rule " + std::to_string(rule) + " with letter set " + std::to_string(set) +
+                ", passes all left column phrases, now check possible solution words");
+}
+
+std::string NoSolution(int rule, int set)
+{
+    return Line("No solution found\rRule " + std::to_string(rule) + " with letter set " +
+                std::to_string(set) + ", failed all right column phrases.");
+}
+
+struct Scenario {
+    const char* name;
+    std::vector<bool> ruleFlags;
+    std::vector<std::string_view> letterSets;
+    std::vector<std::string_view> left;
+    std::vector<std::string_view> right;
+    std::vector<std::string> events;  // after the opening "clear"
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+class SearchScenario : public testing::TestWithParam<Scenario> {};
+
+TEST_P(SearchScenario, ReportsAndNotifiesInOrder)
+{
+    const Scenario& s = GetParam();
+    Recorder recorder;
+    RunSearch({s.ruleFlags, s.letterSets, s.left, s.right}, recorder, recorder.Notice());
+    std::vector<std::string> expected{"clear"};
+    expected.insert(expected.end(), s.events.begin(), s.events.end());
+    EXPECT_EQ(recorder.events, expected);
+}
+
+const std::vector<std::string_view> kVowelSets{"aeiou", "aeiouy"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SearchScenario,
+    testing::Values(
+        Scenario{"WorkedExample", {true, true}, kVowelSets, {"to do", "pony", "a bit"},
+                 {"sofa bed", "malt", "pram"},
+                 {Line("Letter count rule 1, letter set 1, failed at word 2 (pony)"), Passed(1, 2),
+                  NoSolution(1, 2), Line("True/False rule 2, letter set 1, failed at word 2 (pony)"),
+                  Passed(2, 2), Line(SolutionText(2, 2, "sofa bed")),
+                  Notice(SolutionText(2, 2, "sofa bed"))}},
+        Scenario{"NoRuleTicked", {false, false}, kVowelSets, {"to do"}, {"sofa bed"}, {}},
+        Scenario{"NoFlagsAtAll", {}, kVowelSets, {"to do"}, {"sofa bed"}, {}},
+        Scenario{"NoLetterSets", {true, true}, {}, {"to do"}, {"sofa bed"}, {}},
+        Scenario{"EmptyListsEverywhere", {true, true}, kVowelSets, {}, {},
+                 {Passed(1, 1), NoSolution(1, 1), Passed(1, 2), NoSolution(1, 2), Passed(2, 1),
+                  NoSolution(2, 1), Passed(2, 2), NoSolution(2, 2)}},
+        // With no left phrase the reference total stays 0: only phrases
+        // without a letter of the set qualify.
+        Scenario{"EmptyLeftListCounts", {true, false}, kVowelSets, {}, {"pram", "dry", "psst", ""},
+                 {Passed(1, 1), Line(SolutionText(1, 1, "dry")), Notice(SolutionText(1, 1, "dry")),
+                  Line(SolutionText(1, 1, "psst")), Notice(SolutionText(1, 1, "psst")),
+                  Line(SolutionText(1, 1, "")), Notice(SolutionText(1, 1, "")), Passed(1, 2),
+                  Line(SolutionText(1, 2, "psst")), Notice(SolutionText(1, 2, "psst")),
+                  Line(SolutionText(1, 2, "")), Notice(SolutionText(1, 2, ""))}},
+        Scenario{"EmptyLeftListAlternation", {false, true}, {"aeiou"}, {}, {"pram", "tomato", "x"},
+                 {Passed(2, 1), Line(SolutionText(2, 1, "tomato")), Notice(SolutionText(2, 1, "tomato")),
+                  Line(SolutionText(2, 1, "x")), Notice(SolutionText(2, 1, "x"))}},
+        Scenario{"EmptyRightList", {true, true}, {"aeiouy"}, {"to do", "a bit"}, {},
+                 {Passed(1, 1), NoSolution(1, 1), Passed(2, 1), NoSolution(2, 1)}},
+        // Totals agree whatever letters make them up; the right phrases are
+        // held against the first left phrase's total.
+        Scenario{"CountsCompareTotalsOnly", {true, false}, {"aeiou"}, {"to do", "a bit"},
+                 {"ee", "bad", "oui", "ab ba"},
+                 {Passed(1, 1), Line(SolutionText(1, 1, "ee")), Notice(SolutionText(1, 1, "ee")),
+                  Line(SolutionText(1, 1, "ab ba")), Notice(SolutionText(1, 1, "ab ba"))}},
+        Scenario{"SingleLeftPhrase", {true, false}, {"aeiou"}, {"pony"}, {"malt", "sofa bed", "x"},
+                 {Passed(1, 1), Line(SolutionText(1, 1, "malt")), Notice(SolutionText(1, 1, "malt"))}},
+        Scenario{"EmptyLetterSetLine", {true, false}, {""}, {"to do", "pony"}, {"malt", ""},
+                 {Passed(1, 1), Line(SolutionText(1, 1, "malt")), Notice(SolutionText(1, 1, "malt")),
+                  Line(SolutionText(1, 1, "")), Notice(SolutionText(1, 1, ""))}},
+        // Only the first failure is reported; the left scan ends there.
+        Scenario{"FirstLeftFailureEndsTheScan", {true, true}, {"aeiou"},
+                 {"to do", "a bit", "pony", "riip", "xx"}, {"sofa"},
+                 {Line("Letter count rule 1, letter set 1, failed at word 3 (pony)"),
+                  Line("True/False rule 2, letter set 1, failed at word 3 (pony)")}},
+        Scenario{"FirstLeftPhraseCanFailAlternation", {false, true}, {"aeiou"}, {"ob bu", "tomato"},
+                 {"sofa"}, {Line("True/False rule 2, letter set 1, failed at word 1 (ob bu)")}},
+        // A phrase that qualifies in several runs is reported in each.
+        Scenario{"SolutionInSeveralRuns", {true, true}, kVowelSets, {"to do"}, {"sofa", "ky"},
+                 {Passed(1, 1), Line(SolutionText(1, 1, "sofa")), Notice(SolutionText(1, 1, "sofa")),
+                  Passed(1, 2), Line(SolutionText(1, 2, "sofa")), Notice(SolutionText(1, 2, "sofa")),
+                  Passed(2, 1), Line(SolutionText(2, 1, "sofa")), Notice(SolutionText(2, 1, "sofa")),
+                  Passed(2, 2), Line(SolutionText(2, 2, "sofa")), Notice(SolutionText(2, 2, "sofa")),
+                  Line(SolutionText(2, 2, "ky")), Notice(SolutionText(2, 2, "ky"))}},
+        // Phrases appear exactly as typed, whatever bytes they hold.
+        Scenario{"PhrasesAsTyped", {true, true}, {"AEIOU"}, {" To Do ", "PoNy\t\xFF"},
+                 {"  SoFa  BeD"},
+                 {Line("Letter count rule 1, letter set 1, failed at word 2 (PoNy\t\xFF)"),
+                  Line("True/False rule 2, letter set 1, failed at word 2 (PoNy\t\xFF)")}},
+        Scenario{"SolutionAsTyped", {false, true}, {"aeiou%"}, {}, {"  SoFa  BeD", "%s%d"},
+                 {Passed(2, 1), Line(SolutionText(2, 1, "  SoFa  BeD")),
+                  Notice(SolutionText(2, 1, "  SoFa  BeD")), Line(SolutionText(2, 1, "%s%d")),
+                  Notice(SolutionText(2, 1, "%s%d"))}},
+        Scenario{"ManyLetterSets", {false, true}, {"x", "", "aeiou"}, {"ta"}, {"abb", "tt"},
+                 {Line("True/False rule 2, letter set 1, failed at word 1 (ta)"),
+                  Line("True/False rule 2, letter set 2, failed at word 1 (ta)"), Passed(2, 3),
+                  NoSolution(2, 3)}}),
+    [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+TEST(SearchReport, IsEmptiedBeforeAnythingElse)
+{
+    Recorder recorder;
+    recorder.events = {"line: old report"};
+    RunSearch({{true}, {"aeiou"}, {"to do"}, {"sofa"}}, recorder, recorder.Notice());
+    ASSERT_GE(recorder.events.size(), 2u);
+    EXPECT_EQ(recorder.events[1], "clear");
+    EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "clear"), 1);
+}
+
+// The CR stands inside one report line; no line holds a line feed.
+TEST(SearchReport, KeepsTheCarriageReturnInsideOneLine)
+{
+    struct Lines : Report {
+        void Clear() override { lines.clear(); }
+        void Append(const std::string& line) override { lines.push_back(line); }
+        std::vector<std::string> lines;
+    } report;
+    std::vector<std::string> notices;
+    RunSearch({{true, true}, {"aeiou", "aeiouy"}, {"to do", "pony", "a bit"}, {"sofa bed", "malt", "pram"}},
+              report, [&](const std::string& text) { notices.push_back(text); });
+    ASSERT_EQ(report.lines.size(), 6u);
+    EXPECT_EQ(report.lines[2], "No solution found\x0DRule 1 with letter set 2, failed all right column phrases.");
+    EXPECT_EQ(report.lines[5], "Solution!!\x0DRule 2 with letter set 2, word sofa bed passes tests)");
+    EXPECT_EQ(notices, std::vector<std::string>{report.lines[5]});
+    for (const std::string& line : report.lines) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace vowlix
