@@ -27,6 +27,21 @@ void LetterSet::Assign(std::string_view text)
     multiByte_.erase(std::unique(multiByte_.begin(), multiByte_.end(),
                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
                      multiByte_.end());
+
+    asciiOnly_ = multiByte_.empty();
+    for (std::size_t b = 0x80; b < 256; ++b) {
+        if (singleByte_[b] != 0) asciiOnly_ = false;
+    }
+    for (std::size_t b = 0; b < 256; ++b) {
+        const bool ascii = b < 0x80;
+        givenPositions_[b] = ascii ? singleByte_[b] : 0;
+        normalisedPositions_[b] = ascii && b != kBlank ? singleByte_[UpperChar(static_cast<Char>(b))] : 0;
+        givenClasses_[b] = !ascii ? kDecode : givenPositions_[b] != 0 ? kMember : kNonMember;
+        normalisedClasses_[b] = !ascii             ? kDecode
+                                : b == kBlank      ? kSkipped
+                                : normalisedPositions_[b] != 0 ? kMember
+                                                               : kNonMember;
+    }
 }
 
 std::int32_t LetterSet::MultiBytePosition(Char c) const

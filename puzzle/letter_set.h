@@ -13,6 +13,10 @@
 
 namespace vowlix {
 
+// How the rules read a phrase against the set: exactly as given, or
+// normalised (a-z upper-cased, blanks skipped) as ApplyRule hands it on.
+enum class Reading { AsGiven, Normalised };
+
 class LetterSet {
 public:
     LetterSet() = default;
@@ -32,6 +36,27 @@ public:
         return MultiBytePosition(c);
     }
 
+    // True when every member is an ASCII character: then no byte from 0x80
+    // up can belong to a member, and phrases can be read byte by byte.
+    bool AsciiOnly() const { return asciiOnly_; }
+
+    // Position of the character an ASCII byte stands for under `reading`
+    // (0 for a skipped blank). Bytes from 0x80 up give 0: they are members
+    // only in a set that is not AsciiOnly, where they must be decoded.
+    const std::array<std::int32_t, 256>& BytePositions(Reading reading) const
+    {
+        return reading == Reading::Normalised ? normalisedPositions_ : givenPositions_;
+    }
+
+    // Class of each byte under `reading`: kNonMember, kMember, kSkipped (a
+    // blank in the normalised reading) or kDecode (from 0x80 up: it starts
+    // a character that must be decoded first).
+    static constexpr std::uint8_t kNonMember = 0, kMember = 1, kSkipped = 2, kDecode = 3;
+    const std::array<std::uint8_t, 256>& ByteClasses(Reading reading) const
+    {
+        return reading == Reading::Normalised ? normalisedClasses_ : givenClasses_;
+    }
+
 private:
     std::int32_t MultiBytePosition(Char c) const;
 
@@ -40,6 +65,12 @@ private:
     // Other code points with their first positions, sorted by code point.
     std::vector<std::pair<Char, std::int32_t>> multiByte_;
     std::size_t length_ = 0;
+    bool asciiOnly_ = true;
+    // Per-byte look-ups for the two readings, filled from singleByte_.
+    std::array<std::int32_t, 256> givenPositions_{};
+    std::array<std::int32_t, 256> normalisedPositions_{};
+    std::array<std::uint8_t, 256> givenClasses_{};
+    std::array<std::uint8_t, 256> normalisedClasses_{};
 };
 
 }  // namespace vowlix

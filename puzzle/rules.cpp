@@ -1,9 +1,13 @@
-// Rule evaluation. The phrase is never copied: the rules walk its
-// characters once, and ApplyRule's walk upper-cases and skips blanks on the
-// way, which reads exactly what a normalised copy would hold. Letter sets
-// are prepared once and kept while the same set comes in again, as it does
-// for every phrase of a search run.
+// Rule evaluation. The phrase is never copied: the rules walk its bytes
+// once, through per-byte tables of the letter set that already hold
+// ApplyRule's upper-casing and blank skipping, which reads exactly what a
+// normalised copy would hold. Only bytes from 0x80 up are decoded into
+// characters, and only where the set could hold them. Letter sets are
+// prepared once and kept while the same set comes in again, as it does for
+// every phrase of a search run.
 #include "puzzle/rules.h"
+
+#include <numeric>
 
 #include "puzzle/letter_set.h"
 #include "puzzle/text.h"
@@ -11,76 +15,78 @@
 namespace vowlix {
 namespace {
 
-// Calls visit(c) for each character of `text` until it returns false. With
-// Normalise, blanks are skipped and a-z are upper-cased first.
-template <bool Normalise, class Visit>
-void ForEachChar(std::string_view text, Visit&& visit)
+const unsigned char* Bytes(std::string_view text)
 {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        Char c;
-        if (byte < 0x80) {
-            ++pos;
-            c = byte;
-        } else {
-            c = NextChar(text, pos);
-        }
-        if constexpr (Normalise) {
-            if (c == kBlank) continue;
-            c = UpperChar(c);
-        }
-        if (!visit(c)) return;
-    }
+    return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-template <bool Normalise>
+template <Reading R>
 void Count(std::string_view phrase, const LetterSet& set, TResultRec& result)
 {
     result.Counts.assign(set.Length() + 1, 0);
     result.ResultType = kCountResult;
     std::int32_t* counts = result.Counts.data();
-    ForEachChar<Normalise>(phrase, [&](Char c) {
-        if (const std::int32_t p = set.Position(c)) {
-            ++counts[p];
-            ++counts[0];
+    const auto& positions = set.BytePositions(R);
+    const unsigned char* bytes = Bytes(phrase);
+    const std::size_t size = phrase.size();
+    // Every character lands in its element; non-members land in element 0,
+    // which is then overwritten with the total. No branch per character.
+    if (set.AsciiOnly()) {
+        // No byte from 0x80 up can be part of a member: no decoding needed.
+        for (std::size_t i = 0; i < size; ++i) ++counts[positions[bytes[i]]];
+    } else {
+        for (std::size_t pos = 0; pos < size;) {
+            if (bytes[pos] < 0x80) {
+                ++counts[positions[bytes[pos++]]];
+            } else {
+                ++counts[set.Position(NextChar(phrase, pos))];
+            }
         }
-        return true;
-    });
+    }
+    counts[0] = std::accumulate(counts + 1, counts + result.Counts.size(), std::int32_t{0});
 }
 
-template <bool Normalise>
+template <Reading R>
 void Alternate(std::string_view phrase, const LetterSet& set, TResultRec& result)
 {
     result.Counts.resize(set.Length() + 1);
     result.ResultType = kTrueFalseResult;
     result.Passed = true;
-    int previous = -1;  // class of the character before: 1 set, 0 non-set
-    ForEachChar<Normalise>(phrase, [&](Char c) {
-        const int current = set.Position(c) != 0 ? 1 : 0;
+    const auto& classes = set.ByteClasses(R);
+    const unsigned char* bytes = Bytes(phrase);
+    const std::size_t size = phrase.size();
+    unsigned previous = LetterSet::kSkipped;  // no character yet
+    for (std::size_t pos = 0; pos < size;) {
+        unsigned current = classes[bytes[pos]];
+        if (current == LetterSet::kDecode) {
+            current = set.Position(NextChar(phrase, pos)) != 0 ? LetterSet::kMember : LetterSet::kNonMember;
+        } else {
+            ++pos;
+            if (current == LetterSet::kSkipped) continue;
+        }
         if (current == previous) {
             result.Passed = false;
-            return false;
+            return;
         }
         previous = current;
-        return true;
-    });
+    }
 }
 
 // The prepared form of the letter set last asked for, upper-cased or as it
 // stands.
-const LetterSet& PreparedSet(std::string_view text, bool upperCase)
+const LetterSet& PreparedSet(std::string_view text, Reading reading)
 {
     struct Cache {
         std::string text;
-        bool upperCase = false;
+        Reading reading = Reading::AsGiven;
         bool valid = false;
         LetterSet set;
     };
     thread_local Cache cache;
-    if (!cache.valid || cache.upperCase != upperCase || cache.text != text) {
+    if (!cache.valid || cache.reading != reading || cache.text != text) {
         cache.text.assign(text);
-        cache.upperCase = upperCase;
-        cache.set.Assign(upperCase ? UpperCased(text) : std::string(text));
+        cache.reading = reading;
+        cache.set.Assign(reading == Reading::Normalised ? UpperCased(text) : std::string(text));
         cache.valid = true;
     }
     return cache.set;
@@ -98,10 +104,10 @@ void ApplyRule(std::int32_t ruleNumber, std::string_view letterSet, std::string_
 {
     switch (ruleNumber) {
     case 1:
-        Count<true>(phrase, PreparedSet(letterSet, true), result);
+        Count<Reading::Normalised>(phrase, PreparedSet(letterSet, Reading::Normalised), result);
         break;
     case 2:
-        Alternate<true>(phrase, PreparedSet(letterSet, true), result);
+        Alternate<Reading::Normalised>(phrase, PreparedSet(letterSet, Reading::Normalised), result);
         break;
     default:
         if (showMessage) showMessage(InvalidRuleMessage(ruleNumber));
@@ -111,12 +117,12 @@ void ApplyRule(std::int32_t ruleNumber, std::string_view letterSet, std::string_
 
 void CountLetters(std::string_view phrase, std::string_view letterSet, TResultRec& result)
 {
-    Count<false>(phrase, PreparedSet(letterSet, false), result);
+    Count<Reading::AsGiven>(phrase, PreparedSet(letterSet, Reading::AsGiven), result);
 }
 
 void CheckAlternation(std::string_view phrase, std::string_view letterSet, TResultRec& result)
 {
-    Alternate<false>(phrase, PreparedSet(letterSet, false), result);
+    Alternate<Reading::AsGiven>(phrase, PreparedSet(letterSet, Reading::AsGiven), result);
 }
 
 }  // namespace vowlix

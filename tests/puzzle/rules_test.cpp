@@ -91,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(Characters, RuleExample, testing::Values(
     Example{2, "aeiou\xC3\xA9", "k\xC3\xA9k\xC3\xA9", true, {}},
     Example{1, "\xE2\x82\xAC\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80\xE2\x82\xAC\xF0\x9F\x98\x80", false,
             {3, 1, 2}},
+    // With an ASCII set, a character of several bytes is one non-set
+    // character.
+    Example{1, "aeiou", "caf\xC3\xA9 \xE2\x82\xAC", false, {1, 1, 0, 0, 0, 0}},
+    Example{2, "aeiou", "a\xC3\xA9" "a\xF0\x9F\x98\x80o", true, {}},
+    Example{2, "aeiou", "a\xC3\xA9\xC3\xA9", false, {}},
+    Example{2, "aeiou", "k\xC3\xA9", false, {}},
     // A byte that is not valid UTF-8 is a character of its own.
     Example{1, "\xFF", "a\xFF" "b\xFF", false, {2, 2}},
     Example{1, "\xC3", "\xC3\xA9", false, {0, 0}},
@@ -231,6 +237,8 @@ TEST(RulesCalledDirectly, CompareCharactersAsGiven)
     EXPECT_TRUE(record.Passed);
     CheckAlternation("AB", "a", record);
     EXPECT_FALSE(record.Passed);
+    CheckAlternation("a b", " ", record);
+    EXPECT_TRUE(record.Passed);
 }
 
 // The prepared letter set must follow every change of set and of reading
