@@ -1,0 +1,55 @@
+// MessageBoxW, moved to the centre of the screen as it opens.
+#include "platform/win32/message_box.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/win32/utf16.h"
+
+namespace vowlix::win32 {
+namespace {
+
+// The system places a box over its owner or the work area; a hook on this
+// thread moves it to the screen's centre when it is first activated.
+thread_local HHOOK centringHook = nullptr;
+
+LRESULT CALLBACK CentreBoxOnActivate(int code, WPARAM wParam, LPARAM lParam)
+{
+    const HHOOK hook = centringHook;
+    if (code == HCBT_ACTIVATE) {
+        const HWND box = reinterpret_cast<HWND>(wParam);
+        wchar_t className[16] = {};
+        GetClassNameW(box, className, 16);
+        if (std::wstring_view(className) == L"#32770") {
+            RECT bounds{};
+            GetWindowRect(box, &bounds);
+            const int width = bounds.right - bounds.left;
+            const int height = bounds.bottom - bounds.top;
+            const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+            const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+            SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            UnhookWindowsHookEx(hook);
+            centringHook = nullptr;
+        }
+    }
+    return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+void ShowCentredBox(HWND owner, const std::string& text, UINT icon)
+{
+    const std::wstring caption = Utf16(Application ? Application->Title() : std::string());
+    centringHook = SetWindowsHookExW(WH_CBT, CentreBoxOnActivate, nullptr, GetCurrentThreadId());
+    MessageBoxW(owner, Utf16(text).c_str(), caption.c_str(), MB_OK | icon);
+    if (centringHook) {
+        UnhookWindowsHookEx(centringHook);
+        centringHook = nullptr;
+    }
+}
+
+}  // namespace
+
+void ShowMessageBox(HWND owner, const std::string& text) { ShowCentredBox(owner, text, 0); }
+
+void ShowErrorBox(HWND owner, const std::string& text) { ShowCentredBox(owner, text, MB_ICONERROR); }
+
+}  // namespace vowlix::win32

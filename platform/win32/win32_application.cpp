@@ -1,0 +1,94 @@
+// The Win32 application object and its message loop.
+#include "platform/win32/win32_application.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <exception>
+
+#include "platform/win32/message_box.h"
+#include "platform/win32/utf16.h"
+
+namespace vowlix::win32 {
+
+TForm::~TForm() = default;
+
+TWin32Application::TWin32Application()
+{
+    // Common controls v6 (selected by the manifest) need comctl32 loaded
+    // before the first control is made; the shell wants COM on this thread.
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    Application = this;
+}
+
+TWin32Application::~TWin32Application()
+{
+    DestroyComponents();
+    if (Application == this) Application = nullptr;
+    if (comStarted_) CoUninitialize();
+}
+
+std::string TWin32Application::ExeName() const
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return Utf8(path);
+        }
+        // Truncated: a long path; try again with room to spare.
+        path.resize(path.size() * 2);
+    }
+}
+
+void TWin32Application::Adopt(std::unique_ptr<TForm> form)
+{
+    if (!mainWindow_) mainWindow_ = form->Handle();
+    forms_.push_back(std::move(form));
+}
+
+void TWin32Application::Run()
+{
+    if (!mainWindow_) return;
+    ShowWindow(mainWindow_, SW_SHOWDEFAULT);
+    UpdateWindow(mainWindow_);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (IsWindow(mainWindow_) && IsDialogMessageW(mainWindow_, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void TWin32Application::Terminate() { PostQuitMessage(0); }
+
+void TWin32Application::DestroyComponents()
+{
+    while (!forms_.empty()) forms_.pop_back();
+    mainWindow_ = nullptr;
+}
+
+TWin32Application* Win32Application() { return dynamic_cast<TWin32Application*>(Application); }
+
+void ReportHandlerException(HWND owner) noexcept
+{
+    try {
+        std::string text;
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            text = error.what();
+        } catch (...) {
+            text = "Unknown error";
+        }
+        ShowErrorBox(owner, text);
+    } catch (...) {
+        // Out of memory even for the box: there is no one left to tell.
+    }
+}
+
+}  // namespace vowlix::win32

@@ -1,0 +1,75 @@
+// The application object on the Win32 API: the executable's path, the
+// forms it owns, and the message loop.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+
+namespace vowlix::win32 {
+
+// A top-level window the application owns.
+class TForm {
+public:
+    virtual ~TForm();
+    virtual HWND Handle() const = 0;
+};
+
+class TWin32Application : public TApplication {
+public:
+    // Becomes the process's `Application` until destroyed.
+    TWin32Application();
+    ~TWin32Application() override;
+    TWin32Application(const TWin32Application&) = delete;
+    TWin32Application& operator=(const TWin32Application&) = delete;
+
+    // GetModuleFileNameW of the executable, as UTF-8.
+    std::string ExeName() const override;
+
+    // The optional start-up hook: the program installs none.
+    void Initialize() {}
+
+    // Creates a form owned by the application and stores it in `form`. The
+    // first form created becomes the main window.
+    template <class Form>
+    void CreateForm(Form*& form)
+    {
+        auto created = std::make_unique<Form>();
+        form = created.get();
+        Adopt(std::move(created));
+    }
+
+    // Shows the main window in the state the process was started with and
+    // runs the message loop until the main window is gone. IsDialogMessage
+    // gives the window Tab and Shift+Tab navigation.
+    void Run();
+
+    // Ends Run; called when the main window is destroyed.
+    void Terminate();
+
+    // Destroys the forms, newest first.
+    void DestroyComponents();
+
+    HWND MainWindow() const { return mainWindow_; }
+
+private:
+    void Adopt(std::unique_ptr<TForm> form);
+
+    std::vector<std::unique_ptr<TForm>> forms_;
+    HWND mainWindow_ = nullptr;
+    bool comStarted_ = false;
+};
+
+// The application object when it is the Win32 one, or nullptr.
+TWin32Application* Win32Application();
+
+// Shows the exception that escaped an event handler in an error box over
+// `owner`, captioned with the title; the caller's loop goes on. Call it from
+// a catch block.
+void ReportHandlerException(HWND owner) noexcept;
+
+}  // namespace vowlix::win32

@@ -1,0 +1,105 @@
+// The main window TForm1 on the Win32 API, built from the declared layout.
+//
+// One window procedure for the form and one for the panel dispatch each
+// message to a small handler; the instance lives in the windows' user data.
+// Every control is a child window whose control ID is ControlId(its name).
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+#include <vector>
+
+#include "platform/win32/win32_application.h"
+#include "puzzle/rules.h"
+#include "ui/form1_layout.h"
+#include "ui/win32/looks.h"
+
+namespace vowlix::win32 {
+
+// The control ID of the layout's control `name`; 0 for an unknown name.
+int ControlId(std::string_view name);
+
+// The density of the screen, in pixels per inch.
+int SystemDpi();
+
+class TForm1 : public TForm {
+public:
+    // At the screen's density; hidden until the application shows it.
+    TForm1();
+    // At `dpi` pixels per inch: every position, size and font of the
+    // 96-dpi layout scales by dpi / 96.
+    explicit TForm1(int dpi);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const override { return window_; }
+
+    // The control of that name in the layout, or nullptr.
+    HWND Control(std::string_view name) const;
+
+    // Replaces the modal box that shows each solution (and ApplyRule's
+    // message), so a test can record the notices.
+    void SetNotice(ShowMessage notice) { notice_ = std::move(notice); }
+
+    // The controls, in the order of the class's declaration.
+    HWND StaticText1 = nullptr;
+    HWND Panel1 = nullptr;
+    HWND Memo1 = nullptr;
+    HWND SearchBtn = nullptr;
+    HWND Label2 = nullptr;
+    HWND ResultsMemo = nullptr;
+    HWND Memo4 = nullptr;
+    HWND TestList1 = nullptr;
+    HWND TestList2 = nullptr;
+    HWND Label3 = nullptr;
+    HWND RulesBox = nullptr;
+    HWND LettersMemo = nullptr;
+
+    // Opens the maker's web page.
+    void StaticText1Click(HWND sender);
+    // Runs the search on the boxes as they are now and writes the report
+    // into ResultsMemo.
+    void SearchBtnClick(HWND sender);
+
+private:
+    static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
+    static void RegisterClasses();
+
+    LRESULT OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateControls(std::string_view parent, HWND parentWindow);
+    HWND CreateControl(std::size_t row, HWND parentWindow);
+    void FitLabelToText(std::size_t row);
+
+    void OnSize(int width, int height);
+    void OnCommand(int id, int code, HWND control);
+    LRESULT OnCtlColor(HDC dc, HWND control);
+    bool OnSetCursor(HWND over, int hitTest);
+    void OnDrawItem(const DRAWITEMSTRUCT& item);
+    void OnNextDlgCtl(WPARAM wParam, LPARAM lParam);
+    void OnActivate(bool active, bool minimised);
+    void OnDestroy();
+
+    // The row of the control `window`, or -1.
+    int RowOf(HWND window) const;
+    COLORREF BackgroundOf(std::size_t row) const;
+    const FontSpec& FontOf(std::size_t row) const;
+
+    int dpi_;
+    Looks looks_;
+    std::vector<ControlSpec> layout_;  // the declared rows, scaled to dpi_
+    Size designClient_;                // the client area as laid out, scaled
+    std::vector<HWND> controls_;       // by row
+    HWND window_ = nullptr;
+    HWND lastFocus_ = nullptr;  // the control to give the focus back to
+    ShowMessage notice_;
+};
+
+// The main window, created by the program body; owned by the application.
+extern TForm1* Form1;
+
+}  // namespace vowlix::win32

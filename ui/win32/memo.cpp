@@ -1,0 +1,84 @@
+// Multi-line EDITs: limit, Tab entry, reading and writing their text.
+#include "ui/win32/memo.h"
+
+#include <commctrl.h>
+
+#include "platform/win32/utf16.h"
+
+namespace vowlix::win32 {
+namespace {
+
+// The EDIT control breaks lines only at CR LF: a lone LF or CR becomes one.
+std::wstring WithBoxLineBreaks(std::wstring_view text)
+{
+    std::wstring result;
+    result.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
+            result += L"\r\n";
+            ++i;
+        } else if (c == L'\r' || c == L'\n') {
+            result += L"\r\n";
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+constexpr UINT_PTR kSubclassId = 1;
+
+LRESULT CALLBACK MemoProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_GETDLGCODE) {
+        // The dialog navigation selects all of a box that says it can set
+        // a selection; a box of many lines is not meant to be retyped whole.
+        return DefSubclassProc(edit, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_HASSETSEL);
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, MemoProc, kSubclassId);
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+}  // namespace
+
+void AttachMemo(HWND edit)
+{
+    // 0 raises the limit from the 32 KB default to the most the box holds.
+    SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(edit, MemoProc, kSubclassId, 0);
+}
+
+std::string MemoText(HWND edit)
+{
+    const int length = GetWindowTextLengthW(edit);
+    if (length <= 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(edit, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return Utf8(text);
+}
+
+void SetMemoText(HWND edit, std::string_view text)
+{
+    SetWindowTextW(edit, WithBoxLineBreaks(Utf16(text)).c_str());
+}
+
+void MemoReport::Clear()
+{
+    SetWindowTextW(edit_, L"");
+    empty_ = true;
+}
+
+void MemoReport::Append(const std::string& line)
+{
+    std::wstring text = empty_ ? std::wstring() : std::wstring(L"\r\n");
+    text += WithBoxLineBreaks(Utf16(line));
+    empty_ = false;
+    const int end = GetWindowTextLengthW(edit_);
+    SendMessageW(edit_, EM_SETSEL, end, end);
+    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    UpdateWindow(edit_);
+}
+
+}  // namespace vowlix::win32

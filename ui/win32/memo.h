@@ -1,0 +1,40 @@
+// The multi-line EDITs of the window: their text as the program sees it
+// (UTF-8, lines split on LF), their keyboard, and the report sink that
+// writes the search's lines into one.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "puzzle/search.h"
+
+namespace vowlix::win32 {
+
+// Readies a box made with ES_MULTILINE | ES_WANTRETURN: no length limit,
+// and entering it by Tab keeps the caret where it was instead of selecting
+// the whole text.
+void AttachMemo(HWND edit);
+
+// The whole text, long lines unbroken by their wrapping.
+std::string MemoText(HWND edit);
+
+// Sets the text; each LF becomes the box's line break.
+void SetMemoText(HWND edit, std::string_view text);
+
+// Appends each report line as a line of its own. A CR inside a line shows
+// as a line break there. Each line is painted before Append returns, so it
+// is on screen before any notice that follows it.
+class MemoReport : public Report {
+public:
+    explicit MemoReport(HWND edit) : edit_(edit) {}
+    void Clear() override;
+    void Append(const std::string& line) override;
+
+private:
+    HWND edit_;
+    bool empty_ = true;
+};
+
+}  // namespace vowlix::win32
