@@ -1,0 +1,17 @@
+// The unit table of the program, in start-up order.
+#include "app/unit_table.h"
+
+#include <array>
+
+namespace vowlix {
+namespace {
+
+constexpr std::array kUnits{
+    Unit{.name = "U_Vowlix"},  // the main unit: TForm1; its steps do nothing
+};
+
+}  // namespace
+
+std::span<const Unit> ProgramUnits() { return kUnits; }
+
+}  // namespace vowlix

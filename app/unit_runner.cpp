@@ -1,0 +1,34 @@
+// Start-up and end of the program's units.
+#include "app/unit_runner.h"
+
+#include <exception>
+
+namespace vowlix {
+
+std::optional<std::string> UnitRunner::Start()
+{
+    std::optional<std::string> failure;
+    for (const Unit& unit : units_) {
+        try {
+            if (unit.start != nullptr) unit.start();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        } catch (...) {
+            failure = "unknown exception in unit " + std::string(unit.name);
+        }
+        if (failure) break;
+        ++started_;
+    }
+    if (failure) Finish();
+    return failure;
+}
+
+void UnitRunner::Finish()
+{
+    while (started_ > 0) {
+        const Unit& unit = units_[--started_];
+        if (unit.finish != nullptr) unit.finish();
+    }
+}
+
+}  // namespace vowlix

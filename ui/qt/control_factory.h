@@ -1,0 +1,17 @@
+// Makes the Qt widget for one row of a declared layout.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/form1_layout.h"
+
+namespace vowlix {
+
+// A widget of the row's kind, child of `parent`, named after the row and
+// given its bounds, font, colours, scroll bars, looks, accessible name and
+// text. Kinds map to Qt widgets: StaticText to LinkLabel, Panel to QFrame,
+// Label to QLabel, Memo to QPlainTextEdit, Button to QPushButton,
+// CheckListBox to CheckListBox.
+QWidget* MakeControl(const ControlSpec& spec, QWidget* parent);
+
+}  // namespace vowlix

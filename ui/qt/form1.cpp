@@ -1,0 +1,154 @@
+// The main window on Qt: built from the declared layout, bound to the search.
+#include "ui/qt/form1.h"
+
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <string>
+
+#include "platform/qt/event_handler.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/open_url.h"
+#include "puzzle/box_lines.h"
+#include "puzzle/search.h"
+#include "ui/form1_layout.h"
+#include "ui/geometry.h"
+#include "ui/link_settings.h"
+#include "ui/qt/box_text.h"
+#include "ui/qt/control_factory.h"
+#include "ui/qt/qt_looks.h"
+
+namespace vowlix {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The search's report, written into a results box.
+class BoxReport final : public Report {
+public:
+    explicit BoxReport(QPlainTextEdit& box) : box_(box) {}
+    void Clear() override { box_.clear(); }
+    void Append(const std::string& line) override { AppendBoxLine(box_, line); }
+
+private:
+    QPlainTextEdit& box_;
+};
+
+template <class T>
+T* Control(const std::vector<QWidget*>& controls, std::string_view name)
+{
+    const auto rows = Form1Controls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].name == name) return static_cast<T*>(controls[i]);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), notice_(ShowMessageBox)
+{
+    InstallFontSubstitutes();
+    const WindowSpec& window = Form1Window();
+    setObjectName(ToQString(window.name));
+    setWindowTitle(ToQString(window.title));
+    if (window.font != nullptr) setFont(ToQFont(*window.font));
+    resize(window.client.width, window.client.height);
+
+    const auto rows = Form1Controls();
+    for (const ControlSpec& row : rows) {
+        QWidget* parentWidget = row.parent.empty() ? this : Control<QWidget>(controls_, row.parent);
+        controls_.push_back(MakeControl(row, parentWidget));
+    }
+    StaticText1 = Control<LinkLabel>(controls_, "StaticText1");
+    Panel1 = Control<QFrame>(controls_, "Panel1");
+    Memo1 = Control<QPlainTextEdit>(controls_, "Memo1");
+    SearchBtn = Control<QPushButton>(controls_, "SearchBtn");
+    Label2 = Control<QLabel>(controls_, "Label2");
+    ResultsMemo = Control<QPlainTextEdit>(controls_, "ResultsMemo");
+    Memo4 = Control<QPlainTextEdit>(controls_, "Memo4");
+    TestList1 = Control<QPlainTextEdit>(controls_, "TestList1");
+    TestList2 = Control<QPlainTextEdit>(controls_, "TestList2");
+    Label3 = Control<QLabel>(controls_, "Label3");
+    RulesBox = Control<CheckListBox>(controls_, "RulesBox");
+    LettersMemo = Control<QPlainTextEdit>(controls_, "LettersMemo");
+
+    for (std::string_view item : RulesBoxItems()) RulesBox->AddItem(ToQString(item));
+
+    const auto chain = TabChain(rows);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        setTabOrder(Control<QWidget>(controls_, chain[i - 1]->name), Control<QWidget>(controls_, chain[i]->name));
+    }
+    if (!chain.empty()) Control<QWidget>(controls_, chain.front()->name)->setFocus();
+
+    connect(SearchBtn, &QPushButton::clicked, this, [this] {
+        RunEventHandler([this] { SearchBtnClick(SearchBtn); });
+    });
+    connect(StaticText1, &LinkLabel::clicked, this, [this] {
+        RunEventHandler([this] { StaticText1Click(StaticText1); });
+    });
+}
+
+void TForm1::StaticText1Click(QObject* /*Sender*/) { OpenUrl(kLinkAddress); }
+
+void TForm1::SearchBtnClick(QObject* /*Sender*/)
+{
+    SearchInput input;
+    for (int row = 0; row < RulesBox->count(); ++row) input.ruleFlags.push_back(RulesBox->Checked(row));
+    const std::string letterSets = BoxText(*LettersMemo);
+    const std::string leftPhrases = BoxText(*TestList1);
+    const std::string rightPhrases = BoxText(*TestList2);
+    input.letterSets = BoxLines(letterSets);
+    input.leftPhrases = BoxLines(leftPhrases);
+    input.rightPhrases = BoxLines(rightPhrases);
+
+    BoxReport report(*ResultsMemo);
+    RunSearch(input, report, [this](const std::string& text) {
+        // The solution's line is on screen before its notice opens.
+        ResultsMemo->viewport()->repaint();
+        notice_(text);
+    });
+}
+
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm1::PlaceOnScreen()
+{
+    const QScreen* target = screen();
+    if (target == nullptr) return;
+    const QRect area = target->geometry();
+    const QSize outer = frameGeometry().size();
+    const Point origin = CentredPosition({area.x(), area.y(), area.width(), area.height()},
+                                         {outer.width(), outer.height()});
+    move(origin.x, origin.y);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const auto rows = Form1Controls();
+    const auto bounds = LayOutControls(rows, Form1Window().client, {width(), height()});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Rect& r = bounds[i];
+        if (rows[i].looks.autoSize) {
+            controls_[i]->move(r.left, r.top);
+        } else {
+            controls_[i]->setGeometry(r.left, r.top, r.width, r.height);
+        }
+    }
+}
+
+}  // namespace vowlix

@@ -1,0 +1,60 @@
+// The main window on Qt, built from the declared layout of TForm1.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "puzzle/rules.h"
+#include "ui/qt/check_list_box.h"
+#include "ui/qt/link_label.h"
+
+namespace vowlix {
+
+class TForm1 : public QWidget {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The controls, named as in the layout (their objectName too).
+    LinkLabel* StaticText1;
+    QFrame* Panel1;
+    QPlainTextEdit* Memo1;
+    QPushButton* SearchBtn;
+    QLabel* Label2;
+    QPlainTextEdit* ResultsMemo;
+    QPlainTextEdit* Memo4;
+    QPlainTextEdit* TestList1;
+    QPlainTextEdit* TestList2;
+    QLabel* Label3;
+    CheckListBox* RulesBox;
+    QPlainTextEdit* LettersMemo;
+
+    // Opens the maker's web page.
+    void StaticText1Click(QObject* Sender);
+    // Runs the search on the four inputs as they are now and writes the
+    // report into ResultsMemo; each solution is also shown as a notice.
+    void SearchBtnClick(QObject* Sender);
+
+    // Replaces the modal message box that shows the search's notices.
+    void SetNotice(ShowMessage notice) { notice_ = std::move(notice); }
+
+    void setVisible(bool visible) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Centres the window on its screen, clamped to the screen's edges.
+    void PlaceOnScreen();
+
+    std::vector<QWidget*> controls_;  // in the order of the layout's rows
+    ShowMessage notice_;
+    bool placed_ = false;
+};
+
+// The main window, made by the program body.
+extern TForm1* Form1;
+
+}  // namespace vowlix
