@@ -1,6 +1,8 @@
 // The ratio reporter: collects the time per iteration of every run.
 #include "bench/support/ratio_reporter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -20,6 +22,11 @@ double Seconds(const benchmark::BenchmarkReporter::Run& run)
 }
 
 }  // namespace
+
+RatioReporter::RatioReporter(std::vector<Ratio> ratios)
+    : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular), ratios_(std::move(ratios))
+{
+}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
