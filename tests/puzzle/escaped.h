@@ -1,5 +1,4 @@
-// Test helper: a text with control and non-ASCII bytes written as \xNN, for
-// readable test names and failure messages.
+// Test helper: a text with control and non-ASCII bytes written as \xNN.
 #pragma once
 
 #include <cstdio>
