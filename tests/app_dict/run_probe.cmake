@@ -1,0 +1,35 @@
+# Copies PROGRAM into the fresh folder WORK beside the three default word
+# lists and a Dic.ini of the kind KIND (file, folder, fifo), runs it, and
+# checks exit code 0 and its whole standard output against EXPECTED_OUTPUT.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${PROGRAM} DESTINATION ${WORK})
+get_filename_component(name ${PROGRAM} NAME)
+foreach(list Small.Dic General.Dic Full.Dic)
+    file(WRITE ${WORK}/${list} "words\n")
+endforeach()
+if(KIND STREQUAL "file")
+    file(WRITE ${WORK}/Dic.ini "[Files]\r\nSmall Dictionary=\r\n")
+elseif(KIND STREQUAL "folder")
+    file(MAKE_DIRECTORY ${WORK}/Dic.ini)
+    file(WRITE ${WORK}/Dic.ini/Dic.ini "[Files]\nSmall Dictionary=\n")
+elseif(KIND STREQUAL "fifo")
+    execute_process(COMMAND mkfifo ${WORK}/Dic.ini RESULT_VARIABLE made)
+    if(NOT made EQUAL 0)
+        message(FATAL_ERROR "mkfifo failed")
+    endif()
+else()
+    message(FATAL_ERROR "unknown KIND ${KIND}")
+endif()
+
+# A hang on Dic.ini ends here with a timeout instead of stalling the run.
+execute_process(COMMAND ${WORK}/${name} WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+file(READ ${EXPECTED_OUTPUT} expected)
+if(NOT code STREQUAL "0")
+    message(FATAL_ERROR "exit code ${code}, expected 0\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(NOT out STREQUAL expected)
+    message(FATAL_ERROR "stdout:\n${out}\nexpected:\n${expected}")
+endif()
+file(REMOVE_RECURSE ${WORK})
