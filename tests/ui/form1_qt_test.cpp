@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Memo1);
         QCOMPARE(form->RulesBox->count(), 2);
         QVERIFY(!form->RulesBox->Checked(0) && !form->RulesBox->Checked(1));
-        QCOMPARE(BoxText(*form->LettersMemo), std::string("aeiou\naeiouy"));
+        QCOMPARE(BoxText(*form->LettersMemo), QByteArray("aeiou\naeiouy"));
         QCOMPARE(Paragraphs(*form->ResultsMemo),
                  (QStringList{"Results display here", "", "", "", "", ""}));
 
@@ -261,7 +261,7 @@ private slots:
         ClickSearch();
         QCOMPARE(Paragraphs(*form->ResultsMemo).last(),
                  "No solution found" + kLineSeparator + "Rule 2 with letter set 2, failed all right column phrases.");
-        QCOMPARE(BoxText(*form->TestList2), std::string("Demi\u00a0Lovato"));
+        QCOMPARE(BoxText(*form->TestList2), QByteArray("Demi\u00a0Lovato"));
     }
 
     void rulesTickByCheckBoxAndSpaceOnly()

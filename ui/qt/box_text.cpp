@@ -1,20 +1,22 @@
 // Reading and writing the text of a multi-line box.
 #include "ui/qt/box_text.h"
 
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace vowlix {
 
-std::string BoxText(const QPlainTextEdit& box)
+QByteArray BoxText(const QPlainTextEdit& box)
 {
     // toPlainText would turn line separators into line breaks and no-break
     // spaces into blanks; the raw text keeps what was typed and separates
     // paragraphs by U+2029 alone (typed ones already became paragraphs).
     QString text = box.document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text.toStdString();
+    char16_t* const units = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype size = text.size();
+    // Written without a branch so that the compiler can vectorise it.
+    for (qsizetype i = 0; i < size; ++i) units[i] = units[i] == u'\u2029' ? u'\n' : units[i];
+    return text.toUtf8();
 }
 
 void AppendBoxLine(QPlainTextEdit& box, const std::string& line)

@@ -101,12 +101,15 @@ void TForm1::SearchBtnClick(QObject* /*Sender*/)
 {
     SearchInput input;
     for (int row = 0; row < RulesBox->count(); ++row) input.ruleFlags.push_back(RulesBox->Checked(row));
-    const std::string letterSets = BoxText(*LettersMemo);
-    const std::string leftPhrases = BoxText(*TestList1);
-    const std::string rightPhrases = BoxText(*TestList2);
-    input.letterSets = BoxLines(letterSets);
-    input.leftPhrases = BoxLines(leftPhrases);
-    input.rightPhrases = BoxLines(rightPhrases);
+    const QByteArray letterSets = BoxText(*LettersMemo);
+    const QByteArray leftPhrases = BoxText(*TestList1);
+    const QByteArray rightPhrases = BoxText(*TestList2);
+    const auto lines = [](const QByteArray& text) {
+        return BoxLines(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    };
+    input.letterSets = lines(letterSets);
+    input.leftPhrases = lines(leftPhrases);
+    input.rightPhrases = lines(rightPhrases);
 
     BoxReport report(*ResultsMemo);
     RunSearch(input, report, [this](const std::string& text) {
