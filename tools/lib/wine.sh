@@ -52,9 +52,18 @@ wine_start() {
     wineserver -w
 
     # Wine's background programs inherit the output of the first program that
-    # starts them; start them here, detached, so no test's pipe stays open.
+    # starts them, and outlive it: a test's output pipe would stay open for
+    # a second after every GUI test. Start them here, detached: the services,
+    # then the virtual desktop's own process.
     wineserver -p
     wine cmd /c exit </dev/null >/dev/null 2>&1
+    wine explorer "/desktop=Default,$desktop" </dev/null >/dev/null 2>&1 &
+    disown
+    local tries=0
+    until ps -eo args | grep -q '^C:\\windows\\system32\\explorer.exe /desktop' || [ "$tries" -ge 100 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
 }
 
 # wine_stop: ends the prefix's Wine programs and the Xvfb that wine_start

@@ -1,0 +1,355 @@
+// The real Win32 TForm1, driven with messages: contents, search and its
+// modal box, ticks, keyboard, geometry, density and the link.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/win32/message_box.h"
+#include "platform/win32/win32_application.h"
+#include "puzzle/box_lines.h"
+#include "tests/win32/gui_driver.h"
+#include "ui/form1_layout.h"
+#include "ui/link_settings.h"
+#include "ui/win32/form1.h"
+#include "ui/win32/rules_box.h"
+
+namespace vowlix::win32 {
+namespace {
+
+using testing::BoundsInParent;
+using testing::BoxCloser;
+using testing::Click;
+using testing::PressKey;
+using testing::Pump;
+using testing::SeenBox;
+using testing::Watchdog;
+using testing::WindowText;
+
+// The box's own line breaks as the program writes them.
+std::string AsBoxText(std::string_view text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            result += "\r\n";
+            ++i;
+        } else if (text[i] == '\n' || text[i] == '\r') {
+            result += "\r\n";
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+const std::vector<std::string> kSampleReport{
+    "Letter count rule 1, letter set 1, failed at word 2 (Jude Law)",
+    "Letter count rule 1, letter set 2, failed at word 2 (Jude Law)",
+    "True/False rule 2, letter set 1, failed at word 4 (Lady Gaga)",
+    "Rule 2 with letter set 2, passes all left column phrases, now check possible solution words",
+    "Solution!!\rRule 2 with letter set 2, word Demi Lovato passes tests)",
+};
+
+std::string ReportInBox(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + AsBoxText(line);
+    return text;
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>(96);
+        form->SetNotice([this](const std::string& text) { notices.push_back(text); });
+        ShowWindow(form->Handle(), SW_SHOW);
+        SetForegroundWindow(form->Handle());
+        Pump(form->Handle());
+    }
+
+    HWND Window() const { return form->Handle(); }
+    void Press(UINT key, bool shift = false) { PressKey(Window(), key, shift); }
+
+    // A click on rule `index`: on its check box, or on its text.
+    void ClickRule(int index, bool onCheckBox)
+    {
+        RECT item{};
+        SendMessageW(form->RulesBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+        const int height = item.bottom - item.top;
+        const int x = onCheckBox ? item.left + height / 2 : item.left + height + 40;
+        Click(Window(), form->RulesBox, x, item.top + height / 2);
+    }
+
+    void SetBox(HWND box, const wchar_t* text) { SetWindowTextW(box, text); }
+
+    Watchdog watchdog;
+    static inline TWin32Application application;
+    std::unique_ptr<TForm1> form;
+    std::vector<std::string> notices;
+};
+
+TEST_F(Form1Test, OpensWithTheDeclaredContents)
+{
+    EXPECT_EQ(WindowText(Window()), "Vowlix");
+    for (const ControlSpec& spec : Form1Controls()) {
+        if (spec.kind == ControlKind::CheckListBox || spec.kind == ControlKind::Panel) continue;
+        EXPECT_EQ(WindowText(form->Control(spec.name)), AsBoxText(spec.text)) << spec.name;
+    }
+    ASSERT_EQ(SendMessageW(form->RulesBox, LB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{false, false}));
+    wchar_t item[128] = {};
+    SendMessageW(form->RulesBox, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(item));
+    EXPECT_EQ(std::wstring(item), L"1:  Vowel counts per word (total and by letter)");
+    EXPECT_EQ(SendMessageW(form->RulesBox, LB_GETITEMHEIGHT, 0, 0), 16);
+
+    RECT client{};
+    GetClientRect(Window(), &client);
+    EXPECT_EQ(client.right, 1123);
+    EXPECT_EQ(client.bottom, 689);
+    RECT outer{};
+    GetWindowRect(Window(), &outer);
+    EXPECT_EQ(outer.left, std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2));
+    EXPECT_EQ(outer.top, std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2));
+    // Return never presses the button from elsewhere.
+    EXPECT_FALSE(GetWindowLongW(form->SearchBtn, GWL_STYLE) & BS_DEFPUSHBUTTON);
+    EXPECT_EQ(GetFocus(), form->Memo1);
+}
+
+TEST_F(Form1Test, SearchOnTheSampleShowsOneRealBoxAfterItsLine)
+{
+    form->SetNotice([this](const std::string& text) {
+        notices.push_back(text);
+        ShowMessageBox(Window(), text);
+    });
+    ClickRule(0, true);
+    ClickRule(1, true);
+    ASSERT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{true, true}));
+
+    BoxCloser closer(GetCurrentThreadId(), form->ResultsMemo);
+    SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+    const std::vector<SeenBox> boxes = closer.Stop();
+
+    EXPECT_EQ(WindowText(form->ResultsMemo), ReportInBox(kSampleReport));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kSampleReport.back());
+    EXPECT_EQ(boxes[0].caption, application.Title());
+    // The solution's line was already in the results box.
+    EXPECT_EQ(boxes[0].ownerText, ReportInBox(kSampleReport));
+    const RECT& box = boxes[0].bounds;
+    EXPECT_EQ(box.left, std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (box.right - box.left)) / 2));
+    EXPECT_EQ(box.top, std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (box.bottom - box.top)) / 2));
+    EXPECT_EQ(notices, std::vector<std::string>{kSampleReport.back()});
+}
+
+TEST_F(Form1Test, SearchWithNoRuleTickedEmptiesTheResults)
+{
+    SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+    EXPECT_EQ(WindowText(form->ResultsMemo), "");
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(Form1Test, ListsAreTheBoxLines)
+{
+    // A final line break adds no entry; an inner empty line is one: the
+    // empty letter set 2, which fails the alternation at once.
+    SetBox(form->LettersMemo, L"aeiouy\r\n\r\n");
+    SetBox(form->TestList1, L"Pele\r\n");
+    SetBox(form->TestList2, L"");
+    ClickRule(1, true);
+    SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+    EXPECT_EQ(WindowText(form->ResultsMemo),
+              ReportInBox({"Rule 2 with letter set 1, passes all left column phrases, now check possible solution words",
+                           "No solution found\rRule 2 with letter set 1, failed all right column phrases.",
+                           "True/False rule 2, letter set 2, failed at word 1 (Pele)"}));
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(Form1Test, LongLinesWrapButAreReadWhole)
+{
+    // Read in its wrapped pieces, the phrase would be several phrases with
+    // different totals, and the count rule would fail on the left.
+    std::wstring phrase;
+    for (int i = 0; i < 100; ++i) phrase += L"ba ";
+    SetBox(form->TestList1, phrase.c_str());
+    SetBox(form->TestList2, L"");
+    ClickRule(0, true);
+    SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+    EXPECT_GT(SendMessageW(form->TestList1, EM_GETLINECOUNT, 0, 0), 1);
+    EXPECT_EQ(WindowText(form->ResultsMemo),
+              ReportInBox({"Rule 1 with letter set 1, passes all left column phrases, now check possible solution words",
+                           "No solution found\rRule 1 with letter set 1, failed all right column phrases.",
+                           "Rule 1 with letter set 2, passes all left column phrases, now check possible solution words",
+                           "No solution found\rRule 1 with letter set 2, failed all right column phrases."}));
+}
+
+TEST_F(Form1Test, TicksFollowTheCheckBoxAndSpaceOnly)
+{
+    ClickRule(1, false);
+    EXPECT_EQ(SendMessageW(form->RulesBox, LB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{false, false}));
+    ClickRule(0, true);
+    EXPECT_EQ(SendMessageW(form->RulesBox, LB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{true, false}));
+    ClickRule(0, true);
+    EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{false, false}));
+
+    ASSERT_EQ(GetFocus(), form->RulesBox);
+    Press(VK_SPACE);
+    EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{true, false}));
+    // Typed letters do not search the items: "2" would select the second.
+    Press('2');
+    EXPECT_EQ(SendMessageW(form->RulesBox, LB_GETCURSEL, 0, 0), 0);
+    Press(VK_DOWN);
+    Press(VK_SPACE);
+    EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{true, true}));
+}
+
+TEST_F(Form1Test, TabWalksTheDeclaredOrderBothWays)
+{
+    const std::vector<HWND> chain{form->Memo1,     form->SearchBtn, form->ResultsMemo, form->Memo4,
+                                  form->TestList1, form->TestList2, form->RulesBox,    form->LettersMemo};
+    ASSERT_EQ(GetFocus(), chain[0]);
+    for (std::size_t step = 1; step <= chain.size(); ++step) {
+        Press(VK_TAB);
+        EXPECT_EQ(GetFocus(), chain[step % chain.size()]) << "after Tab " << step;
+    }
+    for (std::size_t step = 1; step <= chain.size(); ++step) {
+        Press(VK_TAB, true);
+        EXPECT_EQ(GetFocus(), chain[(chain.size() - step) % chain.size()]) << "after Shift+Tab " << step;
+    }
+    // Tab moved the focus and typed nothing, and left no box selected whole.
+    EXPECT_EQ(WindowText(form->Memo1), AsBoxText(FindControl("Memo1")->text));
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(form->ResultsMemo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, end);
+}
+
+TEST_F(Form1Test, ReturnBreaksLinesInBoxesAndPressesOnlyTheFocusedButton)
+{
+    ClickRule(1, true);
+    SetFocus(form->LettersMemo);
+    SendMessageW(form->LettersMemo, EM_SETSEL, 0, 0);
+    Press(VK_RETURN);
+    EXPECT_EQ(WindowText(form->LettersMemo), "\r\naeiou\r\naeiouy");
+    EXPECT_EQ(WindowText(form->ResultsMemo), AsBoxText(FindControl("ResultsMemo")->text));
+
+    SetFocus(form->SearchBtn);
+    Press(VK_RETURN);
+    const std::string afterReturn = WindowText(form->ResultsMemo);
+    EXPECT_NE(afterReturn.find("letter set 3"), std::string::npos) << afterReturn;
+    SetBox(form->ResultsMemo, L"");
+    Press(VK_SPACE);
+    EXPECT_EQ(WindowText(form->ResultsMemo), afterReturn);
+    EXPECT_EQ(notices.size(), 2u);
+}
+
+TEST_F(Form1Test, EscapeInABoxLeavesTheWindowWhole)
+{
+    SetFocus(form->Memo4);
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(IsWindow(form->Panel1));
+    EXPECT_TRUE(IsWindowVisible(form->Memo4));
+}
+
+TEST_F(Form1Test, ResizingMovesOnlyMemo1sFarEdges)
+{
+    std::vector<RECT> before;
+    for (const ControlSpec& spec : Form1Controls()) before.push_back(BoundsInParent(form->Control(spec.name)));
+    for (const int d : {57, -40}) {
+        RECT outer{};
+        GetWindowRect(Window(), &outer);
+        SetWindowPos(Window(), nullptr, 0, 0, outer.right - outer.left + d, outer.bottom - outer.top + d,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        RECT client{};
+        GetClientRect(Window(), &client);
+        const auto controls = Form1Controls();
+        for (std::size_t row = 0; row < controls.size(); ++row) {
+            const std::string_view name = controls[row].name;
+            const RECT now = BoundsInParent(form->Control(name));
+            const RECT& was = before[row];
+            if (name == "Memo1") {
+                EXPECT_EQ(now.left, 52);
+                EXPECT_EQ(now.top, 21);
+                EXPECT_EQ(now.right, client.right - 610);
+                EXPECT_EQ(now.bottom, client.bottom - 22 - 514);
+            } else if (name == "StaticText1") {
+                EXPECT_EQ(now.left, 0);
+                EXPECT_EQ(now.right, client.right);
+                EXPECT_EQ(now.bottom, client.bottom);
+                EXPECT_EQ(now.bottom - now.top, 22);
+            } else if (name == "Panel1") {
+                EXPECT_EQ(now.right, client.right);
+                EXPECT_EQ(now.bottom, client.bottom - 22);
+            } else {
+                EXPECT_TRUE(EqualRect(&now, &was)) << name;
+            }
+        }
+        SetWindowPos(Window(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                     SWP_NOMOVE | SWP_NOZORDER);
+    }
+}
+
+TEST(Form1Density, TheLayoutAndFontsScaleWithTheScreen)
+{
+    Watchdog watchdog;
+    TForm1 form(192);
+    const RECT button = BoundsInParent(form.SearchBtn);
+    EXPECT_EQ(button.left, 2 * 576);
+    EXPECT_EQ(button.top, 2 * 288);
+    EXPECT_EQ(button.right - button.left, 2 * 75);
+    EXPECT_EQ(button.bottom - button.top, 2 * 25);
+    EXPECT_EQ(SendMessageW(form.RulesBox, LB_GETITEMHEIGHT, 0, 0), 32);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Memo4, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    EXPECT_EQ(font.lfHeight, -32);
+}
+
+TEST_F(Form1Test, AnExceptionInAHandlerIsShownAndTheWindowGoesOn)
+{
+    form->SetNotice([](const std::string&) { throw std::runtime_error("the notice failed"); });
+    ClickRule(1, true);
+    {
+        BoxCloser closer(GetCurrentThreadId());
+        SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+        const std::vector<SeenBox> boxes = closer.Stop();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "the notice failed");
+        EXPECT_EQ(boxes[0].caption, application.Title());
+    }
+    form->SetNotice([this](const std::string& text) { notices.push_back(text); });
+    SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+    EXPECT_EQ(notices, std::vector<std::string>{kSampleReport.back()});
+}
+
+// Under Wine the shell hands a web address to winebrowser, which runs
+// xdg-open: the test's stand-in on PATH writes it to the file the
+// environment names.
+TEST_F(Form1Test, AClickOnTheLinkHandsTheAddressToTheShell)
+{
+    const char* record = std::getenv("VOWLIX_TEST_LINK_RECORD");
+    ASSERT_NE(record, nullptr) << "run through ctest, which sets the stand-in up";
+    DeleteFileA(record);
+    RECT link{};
+    GetClientRect(form->StaticText1, &link);
+    Click(Window(), form->StaticText1, link.right / 2, link.bottom / 2);
+    std::string opened;
+    for (int tries = 0; tries < 200 && opened.empty(); ++tries) {
+        std::ifstream file(record);
+        std::getline(file, opened);
+        if (opened.empty()) Sleep(50);
+    }
+    EXPECT_EQ(opened, kLinkAddress);
+    EXPECT_EQ(WindowText(form->ResultsMemo), AsBoxText(FindControl("ResultsMemo")->text));
+}
+
+}  // namespace
+}  // namespace vowlix::win32

@@ -1,0 +1,137 @@
+// Test-side driving of Win32 windows.
+#include "tests/win32/gui_driver.h"
+
+#include <cstdio>
+
+#include "platform/win32/utf16.h"
+
+namespace vowlix::win32::testing {
+
+std::string WindowText(HWND window)
+{
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return Utf8(text);
+}
+
+RECT BoundsInParent(HWND window)
+{
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+void Pump(HWND form)
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (IsDialogMessageW(form, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void PressKey(HWND form, UINT virtualKey, bool shift)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    keys[VK_LSHIFT] = keys[VK_SHIFT];
+    SetKeyboardState(keys);
+    const HWND target = GetFocus();
+    const UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
+    PostMessageW(target, WM_KEYUP, virtualKey, 1 | (scan << 16) | (1u << 30) | (1u << 31));
+    Pump(form);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+void Click(HWND form, HWND control, int x, int y)
+{
+    // Both go through the queue: a list box waits in its drag detection for
+    // the button to come up, and finds it there.
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    Pump(form);
+}
+
+namespace {
+
+struct BoxSearch {
+    HWND box = nullptr;
+};
+
+BOOL CALLBACK FindBox(HWND window, LPARAM param)
+{
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (std::wstring_view(className) == L"#32770" && IsWindowVisible(window)) {
+        reinterpret_cast<BoxSearch*>(param)->box = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BoxCloser::BoxCloser(DWORD guiThread, HWND watched)
+    : guiThread_(guiThread), watched_(watched), thread_([this] { Watch(); })
+{
+}
+
+BoxCloser::~BoxCloser() { Stop(); }
+
+std::vector<SeenBox> BoxCloser::Stop()
+{
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    return seen_;
+}
+
+void BoxCloser::Watch()
+{
+    while (!stop_) {
+        BoxSearch search;
+        EnumThreadWindows(guiThread_, FindBox, reinterpret_cast<LPARAM>(&search));
+        if (!search.box) {
+            Sleep(10);
+            continue;
+        }
+        SeenBox seen;
+        seen.caption = WindowText(search.box);
+        seen.text = WindowText(GetDlgItem(search.box, 0xFFFF));
+        GetWindowRect(search.box, &seen.bounds);
+        if (watched_) seen.ownerText = WindowText(watched_);
+        seen_.push_back(seen);
+        SendMessageW(GetDlgItem(search.box, IDOK), BM_CLICK, 0, 0);
+        while (!stop_ && IsWindow(search.box)) Sleep(5);
+    }
+}
+
+Watchdog::Watchdog(std::chrono::seconds limit)
+    : thread_([this, limit] {
+          std::unique_lock lock(mutex_);
+          if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+              std::fprintf(stderr, "watchdog: the test hung; ending it\n");
+              std::fflush(stderr);
+              TerminateProcess(GetCurrentProcess(), 3);
+          }
+      })
+{
+}
+
+Watchdog::~Watchdog()
+{
+    {
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+}
+
+}  // namespace vowlix::win32::testing

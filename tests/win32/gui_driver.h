@@ -1,0 +1,76 @@
+// Drives a real Win32 window from a test: messages through the same loop
+// the program runs, modal boxes found among the GUI thread's windows and
+// closed with their OK button, and a watchdog against hangs.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vowlix::win32::testing {
+
+std::string WindowText(HWND window);
+
+// A window's bounds relative to its parent's client area.
+RECT BoundsInParent(HWND window);
+
+// Runs the queued messages of this thread as the program's loop does,
+// dialog keys of `form` included.
+void Pump(HWND form);
+
+// A key press sent to the focused control, with Shift held or not.
+void PressKey(HWND form, UINT virtualKey, bool shift = false);
+
+// A left click at client point (x, y) of `control`.
+void Click(HWND form, HWND control, int x, int y);
+
+// What a modal box showed while it was open.
+struct SeenBox {
+    std::string caption;
+    std::string text;
+    RECT bounds{};
+    std::string ownerText;  // the watched control's text while the box was open
+};
+
+// Watches `guiThread` for modal boxes ("#32770") and closes each one with its
+// OK button, as a user would, noting what it showed. Stop() returns them.
+class BoxCloser {
+public:
+    explicit BoxCloser(DWORD guiThread, HWND watched = nullptr);
+    ~BoxCloser();
+    BoxCloser(const BoxCloser&) = delete;
+    BoxCloser& operator=(const BoxCloser&) = delete;
+    std::vector<SeenBox> Stop();
+
+private:
+    void Watch();
+    DWORD guiThread_;
+    HWND watched_;
+    std::atomic<bool> stop_{false};
+    std::vector<SeenBox> seen_;
+    std::thread thread_;
+};
+
+// Ends the process when a test takes longer than `limit`: a hung window must
+// fail the test, not stall the run.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit = std::chrono::seconds(30));
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+}  // namespace vowlix::win32::testing
