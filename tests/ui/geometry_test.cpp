@@ -1,6 +1,7 @@
 // Anchoring, docking, centring and the tab chain, on the real window table.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct AnchorCase {
     Size parent;  // the design parent is 200 x 100
     Rect expected;
 };
+
+void PrintTo(const AnchorCase& c, std::ostream* out) { *out << c.what; }
 
 class AnchoredBoundsTest : public testing::TestWithParam<AnchorCase> {};
 
@@ -42,6 +45,12 @@ struct CentreCase {
     Size window;
     Point expected;
 };
+
+void PrintTo(const CentreCase& c, std::ostream* out)
+{
+    *out << c.window.width << "x" << c.window.height << " on " << c.screen.width << "x" << c.screen.height
+         << "+" << c.screen.left << "+" << c.screen.top;
+}
 
 class CentredPositionTest : public testing::TestWithParam<CentreCase> {};
 
