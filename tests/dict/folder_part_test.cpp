@@ -18,7 +18,7 @@ struct Cut {
     std::string folder;
 };
 
-void PrintTo(const Cut& c, std::ostream* os) { *os << c.path; }
+void PrintTo(const Cut& c, std::ostream* os) { *os << (c.path.empty() ? "(empty)" : c.path); }
 
 class FolderPartCut : public testing::TestWithParam<Cut> {};
 

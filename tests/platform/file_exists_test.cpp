@@ -31,7 +31,7 @@ TEST_P(FileExistsKind, TrueOnlyForAFile)
 {
     test::TempFolder folder;
     const Entry& e = GetParam();
-    e.make(folder.path() / "W\xC3\xB6rter.dic");
+    e.make(folder.path() / test::PathOf("W\xC3\xB6rter.dic"));
     EXPECT_EQ(FileExists(folder.Name("W\xC3\xB6rter.dic")), e.exists);
 }
 
@@ -64,6 +64,8 @@ TEST(FileExistsName, RejectsNamesThatCannotNameAFile)
     EXPECT_FALSE(FileExists(""));
     // Only the part before a NUL would reach the system, and it exists.
     EXPECT_FALSE(FileExists(folder.Name("a.dic") + std::string("\0x", 2)));
+    // Not UTF-8: Windows cannot even form the name; elsewhere no such file.
+    EXPECT_FALSE(FileExists(folder.Name() + "/a\xFF.dic"));
 #ifndef _WIN32
     EXPECT_FALSE(FileExists(folder.Name("a.dic") + "/"));
 #endif
