@@ -3,7 +3,7 @@
 
 # The cross compiler, Wine (32-bit), its fonts, the headless X server and the
 # screenshot tools.
-WIN32_PACKAGES=(g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb xauth xdotool imagemagick)
+WIN32_PACKAGES=(g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb xauth xdotool x11-utils imagemagick)
 
 # wine_start PREFIX [WIDTHxHEIGHT]: starts an Xvfb of its own on a free
 # display and makes PREFIX a 32-bit Wine prefix with a virtual desktop of the
