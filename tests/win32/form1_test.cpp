@@ -298,10 +298,17 @@ TEST_F(Form1Test, ResizingMovesOnlyMemo1sFarEdges)
     }
 }
 
-TEST(Form1Density, TheLayoutAndFontsScaleWithTheScreen)
+TEST(Form1Density, TheLayoutAndFontsScaleWithTheScreenAndTheWindowIsClamped)
 {
     Watchdog watchdog;
     TForm1 form(192);
+    // Twice the size does not fit the screen: the window starts at its
+    // top-left corner.
+    RECT outer{};
+    GetWindowRect(form.Handle(), &outer);
+    ASSERT_GT(2 * 1123, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(outer.left, 0);
+    EXPECT_EQ(outer.top, 0);
     const RECT button = BoundsInParent(form.SearchBtn);
     EXPECT_EQ(button.left, 2 * 576);
     EXPECT_EQ(button.top, 2 * 288);
