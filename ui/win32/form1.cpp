@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/win32/message_box.h"
@@ -65,7 +66,7 @@ WindowClassOf ClassFor(const ControlSpec& spec)
     case ControlKind::Label:
         return {L"STATIC", static_cast<DWORD>(SS_LEFT | SS_NOPREFIX), 0};
     case ControlKind::Memo: {
-        DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL;
+        DWORD style = ES_MULTILINE | ES_AUTOVSCROLL;
         if (looks.wantReturns) style |= ES_WANTRETURN;
         if (looks.readOnly) style |= ES_READONLY;
         // Without a horizontal scroll the box wraps long lines at its width.
@@ -501,7 +502,11 @@ void TForm1::SearchBtnClick(HWND /*sender*/)
                             .leftPhrases = BoxLines(leftPhrases),
                             .rightPhrases = BoxLines(rightPhrases)};
     MemoReport report(ResultsMemo);
-    RunSearch(input, report, notice_);
+    RunSearch(input, report, [&](const std::string& text) {
+        report.Flush();
+        notice_(text);
+    });
+    report.Flush();
 }
 
 }  // namespace vowlix::win32

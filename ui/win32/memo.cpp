@@ -67,17 +67,25 @@ void SetMemoText(HWND edit, std::string_view text)
 void MemoReport::Clear()
 {
     SetWindowTextW(edit_, L"");
+    pending_.clear();
     empty_ = true;
 }
 
 void MemoReport::Append(const std::string& line)
 {
-    std::wstring text = empty_ ? std::wstring() : std::wstring(L"\r\n");
-    text += WithBoxLineBreaks(Utf16(line));
+    if (!empty_) pending_ += L"\r\n";
+    pending_ += WithBoxLineBreaks(Utf16(line));
     empty_ = false;
-    const int end = GetWindowTextLengthW(edit_);
-    SendMessageW(edit_, EM_SETSEL, end, end);
-    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void MemoReport::Flush()
+{
+    if (!pending_.empty()) {
+        const int end = GetWindowTextLengthW(edit_);
+        SendMessageW(edit_, EM_SETSEL, end, end);
+        SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(pending_.c_str()));
+        pending_.clear();
+    }
     UpdateWindow(edit_);
 }
 

@@ -24,17 +24,20 @@ std::string MemoText(HWND edit);
 void SetMemoText(HWND edit, std::string_view text);
 
 // Appends each report line as a line of its own. A CR inside a line shows
-// as a line break there. Each line is painted before Append returns, so it
-// is on screen before any notice that follows it.
+// as a line break there. Lines gather until Flush, which writes them into
+// the box in one go and paints it: call it before each notice, so the
+// notice's line is on screen first, and at the end.
 class MemoReport : public Report {
 public:
     explicit MemoReport(HWND edit) : edit_(edit) {}
     void Clear() override;
     void Append(const std::string& line) override;
+    void Flush();
 
 private:
     HWND edit_;
     bool empty_ = true;
+    std::wstring pending_;
 };
 
 }  // namespace vowlix::win32
