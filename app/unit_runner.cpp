@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include "platform/application.h"
+
 namespace vowlix {
 
 std::optional<std::string> UnitRunner::Start()
@@ -21,6 +23,12 @@ std::optional<std::string> UnitRunner::Start()
     }
     if (failure) Finish();
     return failure;
+}
+
+std::string StartupFailureText(const std::string& message)
+{
+    return Application->Title() + " could not start (run-time error " +
+           std::to_string(kStartupFailureExitCode) + "): " + message;
 }
 
 void UnitRunner::Finish()

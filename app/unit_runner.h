@@ -13,6 +13,9 @@ namespace vowlix {
 // The exit code of a process whose start-up failed.
 inline constexpr int kStartupFailureExitCode = 217;
 
+// What the user is told when start-up fails with `message`.
+std::string StartupFailureText(const std::string& message);
+
 class UnitRunner {
 public:
     explicit UnitRunner(std::span<const Unit> units) : units_(units) {}
