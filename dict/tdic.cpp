@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "dict/folder_part.h"
+#include "platform/folder_part.h"
 #include "platform/application.h"
 #include "platform/file_exists.h"
 #include "platform/ini_file.h"

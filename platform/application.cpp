@@ -1,6 +1,8 @@
 // The portable half of the application object.
 #include "platform/application.h"
 
+#include "platform/folder_part.h"
+
 namespace vowlix {
 
 TApplication* Application = nullptr;
@@ -9,8 +11,7 @@ TApplication::~TApplication() = default;
 
 std::string DefaultTitle(std::string_view exePath)
 {
-    const std::size_t folderEnd = exePath.find_last_of("/\\:");
-    std::string_view name = folderEnd == std::string_view::npos ? exePath : exePath.substr(folderEnd + 1);
+    std::string_view name = exePath.substr(FolderPart(exePath).size());
     name = name.substr(0, name.find('.'));
     std::string title(name);
     for (std::size_t i = 1; i < title.size(); ++i) {

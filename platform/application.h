@@ -11,8 +11,8 @@
 namespace vowlix {
 
 // The executable's file name up to its first ".", every letter after the
-// first lower-cased: "/opt/VOWLIX.exe" gives "Vowlix". Both "/" and "\"
-// separate folders; a drive's ":" ends the folder part too.
+// first lower-cased: "/opt/VOWLIX.exe" gives "Vowlix". The folder part ends
+// where FolderPart says it does on this system.
 std::string DefaultTitle(std::string_view exePath);
 
 class TApplication {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "dict/folder_part.h"
+#include "platform/folder_part.h"
 
 namespace vowlix {
 namespace {

@@ -1,5 +1,5 @@
 // FolderPart: a cut after the last separator.
-#include "dict/folder_part.h"
+#include "platform/folder_part.h"
 
 namespace vowlix {
 
