@@ -1,4 +1,4 @@
-// The folder part of a file's full name, as the dictionary keeps it.
+// The folder part of a full file name: where a file's folder ends on this system.
 #pragma once
 
 #include <string>
