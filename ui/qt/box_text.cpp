@@ -19,12 +19,20 @@ QByteArray BoxText(const QPlainTextEdit& box)
     return text.toUtf8();
 }
 
-void AppendBoxLine(QPlainTextEdit& box, const std::string& line)
+void AppendBoxLines(QPlainTextEdit& box, const std::vector<std::string>& lines)
 {
-    QString paragraph = QString::fromStdString(line);
-    paragraph.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    paragraph.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    box.appendPlainText(paragraph);
+    if (lines.empty()) return;
+    // One paragraph per line, all put in with one edit: the box lays out
+    // and scrolls once, however many lines there are.
+    QString paragraphs;
+    for (const std::string& line : lines) {
+        QString paragraph = QString::fromStdString(line);
+        paragraph.replace(QLatin1Char('\r'), QChar::LineSeparator);
+        paragraph.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        if (&line != &lines.front()) paragraphs += QLatin1Char('\n');
+        paragraphs += paragraph;
+    }
+    box.appendPlainText(paragraphs);
     box.moveCursor(QTextCursor::End);
     box.ensureCursorVisible();
 }

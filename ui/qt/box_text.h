@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include <string>
+#include <vector>
 
 namespace vowlix {
 
@@ -13,8 +14,9 @@ namespace vowlix {
 // line separator (U+2028), a no-break space or a NUL inside it is kept.
 QByteArray BoxText(const QPlainTextEdit& box);
 
-// Appends `line` as one paragraph at the end of the box and scrolls it into
-// view. A CR inside `line` breaks the line on screen within the paragraph.
-void AppendBoxLine(QPlainTextEdit& box, const std::string& line);
+// Appends each of `lines` as one paragraph at the end of the box and scrolls
+// the last into view. A CR or LF inside a line breaks the line on screen
+// within its paragraph.
+void AppendBoxLines(QPlainTextEdit& box, const std::vector<std::string>& lines);
 
 }  // namespace vowlix

@@ -29,15 +29,26 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The search's report, written into a results box.
+// The search's report, written into a results box. The box is emptied at
+// once; lines gather and go in together at each Flush.
 class BoxReport final : public Report {
 public:
     explicit BoxReport(QPlainTextEdit& box) : box_(box) {}
-    void Clear() override { box_.clear(); }
-    void Append(const std::string& line) override { AppendBoxLine(box_, line); }
+    void Clear() override
+    {
+        pending_.clear();
+        box_.clear();
+    }
+    void Append(const std::string& line) override { pending_.push_back(line); }
+    void Flush()
+    {
+        AppendBoxLines(box_, pending_);
+        pending_.clear();
+    }
 
 private:
     QPlainTextEdit& box_;
+    std::vector<std::string> pending_;
 };
 
 template <class T>
@@ -99,24 +110,32 @@ void TForm1::StaticText1Click(QObject* /*Sender*/) { OpenUrl(kLinkAddress); }
 
 void TForm1::SearchBtnClick(QObject* /*Sender*/)
 {
-    SearchInput input;
-    for (int row = 0; row < RulesBox->count(); ++row) input.ruleFlags.push_back(RulesBox->Checked(row));
-    const QByteArray letterSets = BoxText(*LettersMemo);
-    const QByteArray leftPhrases = BoxText(*TestList1);
-    const QByteArray rightPhrases = BoxText(*TestList2);
-    const auto lines = [](const QByteArray& text) {
-        return BoxLines(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    };
-    input.letterSets = lines(letterSets);
-    input.leftPhrases = lines(leftPhrases);
-    input.rightPhrases = lines(rightPhrases);
-
     BoxReport report(*ResultsMemo);
-    RunSearch(input, report, [this](const std::string& text) {
-        // The solution's line is on screen before its notice opens.
-        ResultsMemo->viewport()->repaint();
-        notice_(text);
-    });
+    try {
+        SearchInput input;
+        for (int row = 0; row < RulesBox->count(); ++row) input.ruleFlags.push_back(RulesBox->Checked(row));
+        const QByteArray letterSets = BoxText(*LettersMemo);
+        const QByteArray leftPhrases = BoxText(*TestList1);
+        const QByteArray rightPhrases = BoxText(*TestList2);
+        const auto lines = [](const QByteArray& text) {
+            return BoxLines(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        };
+        input.letterSets = lines(letterSets);
+        input.leftPhrases = lines(leftPhrases);
+        input.rightPhrases = lines(rightPhrases);
+        RunSearch(input, report, [this, &report](const std::string& text) {
+            // The solution's line is on screen before its notice opens.
+            report.Flush();
+            ResultsMemo->viewport()->repaint();
+            notice_(text);
+        });
+    } catch (...) {
+        // The lines written before the failure stay visible under its box.
+        report.Flush();
+        throw;
+    }
+    // The last lines go in once the copies of the boxes are gone.
+    report.Flush();
 }
 
 void TForm1::setVisible(bool visible)
