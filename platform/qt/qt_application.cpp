@@ -1,20 +1,27 @@
 // The application object on Qt.
 #include "platform/qt/qt_application.h"
 
-#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace vowlix {
 namespace {
 
 // The application icon, from the resources linked into the program (none
-// in a test build, where the window keeps the toolkit's default icon).
+// in a test build, where the window keeps the toolkit's default icon). The
+// window icon carries the sizes a title bar, task bar or window switcher
+// draws, up to 64 px for 32 px at double density; the larger renderings are
+// for the installed hicolor theme. Naming the format spares the probe of
+// every image plugin.
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/icons/vowlix-%1.png").arg(size);
-        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/vowlix-%1.png").arg(size), "png");
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
