@@ -1,6 +1,7 @@
-// Unit table of a benchmark build of the program: its unit closes the main
-// window as soon as it has been painted once, so that a run of the program
-// lasts from start to first paint (and the usual shutdown).
+// Unit table of a benchmark build of the program: the program's own units,
+// after one that closes the main window as soon as it has been painted once,
+// so that a run of the program lasts from start to first paint (and the
+// usual shutdown).
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include <array>
 
 #include "app/unit_table.h"
+#include "dict/udict.h"
 #include "ui/qt/form1.h"
 
 namespace vowlix {
@@ -34,6 +36,7 @@ void StartWatcher()
 
 constexpr std::array kUnits{
     Unit{.name = "UFirstPaint", .start = StartWatcher},
+    Unit{.name = "UDict", .start = UDictStart, .finish = UDictEnd},
     Unit{.name = "U_Vowlix"},
 };
 
