@@ -28,80 +28,80 @@ Qt::ScrollBarPolicy VerticalPolicy(ScrollBars bars)
     return Qt::ScrollBarAlwaysOff;
 }
 
-QWidget* MakeMemo(const ControlSpec& spec, QWidget* parent)
+QWidget* MakeMemo(const ControlSpec& row, QWidget* parent)
 {
     auto* memo = new QPlainTextEdit(parent);
-    const ControlLooks& looks = spec.looks;
+    const ControlLooks& looks = row.looks;
     memo->setLineWrapMode(looks.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo->setTabChangesFocus(!looks.wantTabs);
     memo->setReadOnly(looks.readOnly);
-    memo->setVerticalScrollBarPolicy(VerticalPolicy(spec.scrollBars));
+    memo->setVerticalScrollBarPolicy(VerticalPolicy(row.scrollBars));
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setPlainText(ToQString(spec.text));
+    memo->setPlainText(ToQString(row.text));
     memo->moveCursor(QTextCursor::Start);
     return memo;
 }
 
-QWidget* MakeCheckListBox(const ControlSpec& spec, QWidget* parent)
+QWidget* MakeCheckListBox(const ControlSpec& row, QWidget* parent)
 {
-    auto* list = new CheckListBox(spec.looks.itemHeight, spec.looks.typeAhead, parent);
-    list->setSelectionMode(spec.looks.multiSelect ? QAbstractItemView::ExtendedSelection
+    auto* list = new CheckListBox(row.looks.itemHeight, row.looks.typeAhead, parent);
+    list->setSelectionMode(row.looks.multiSelect ? QAbstractItemView::ExtendedSelection
                                                   : QAbstractItemView::SingleSelection);
-    list->setVerticalScrollBarPolicy(VerticalPolicy(spec.scrollBars));
+    list->setVerticalScrollBarPolicy(VerticalPolicy(row.scrollBars));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 
-QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
+QWidget* MakeWidget(const ControlSpec& row, QWidget* parent)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::StaticText: {
-        auto* label = new LinkLabel(ToQString(spec.text), parent);
-        label->setAlignment(spec.looks.textAlign == TextAlign::Centre ? Qt::AlignCenter
+        auto* label = new LinkLabel(ToQString(row.text), parent);
+        label->setAlignment(row.looks.textAlign == TextAlign::Centre ? Qt::AlignCenter
                                                                        : Qt::AlignLeft | Qt::AlignVCenter);
         return label;
     }
     case ControlKind::Panel: {
         auto* panel = new QFrame(parent);
-        if (spec.looks.raisedBevel > 0) {
+        if (row.looks.raisedBevel > 0) {
             panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            panel->setLineWidth(spec.looks.raisedBevel);
+            panel->setLineWidth(row.looks.raisedBevel);
         }
         panel->setAutoFillBackground(true);
         return panel;
     }
     case ControlKind::Label:
-        return new QLabel(ToQString(spec.text), parent);
+        return new QLabel(ToQString(row.text), parent);
     case ControlKind::Memo:
-        return MakeMemo(spec, parent);
+        return MakeMemo(row, parent);
     case ControlKind::Button: {
-        auto* button = new QPushButton(ToQString(spec.text), parent);
+        auto* button = new QPushButton(ToQString(row.text), parent);
         // Return and Enter press the button while it has the focus; no
         // button is pressed by Return from elsewhere.
         button->setAutoDefault(true);
-        button->setDefault(spec.looks.defaultButton);
+        button->setDefault(row.looks.defaultButton);
         return button;
     }
     case ControlKind::CheckListBox:
-        return MakeCheckListBox(spec, parent);
+        return MakeCheckListBox(row, parent);
     }
     return new QWidget(parent);
 }
 
 // Background and text colours: the panel paints its window colour, text
 // boxes and lists their base colour; labels show their parent's.
-void ApplyColours(const ControlSpec& spec, QWidget& widget)
+void ApplyColours(const ControlSpec& row, QWidget& widget)
 {
     QPalette palette = widget.palette();
     const QColor inherited = palette.color(QPalette::Window);
-    const QColor background = ToQColor(spec.background, palette, inherited);
-    if (spec.kind == ControlKind::Panel) palette.setColor(QPalette::Window, background);
-    if (spec.kind == ControlKind::Memo || spec.kind == ControlKind::CheckListBox) {
+    const QColor background = ToQColor(row.background, palette, inherited);
+    if (row.kind == ControlKind::Panel) palette.setColor(QPalette::Window, background);
+    if (row.kind == ControlKind::Memo || row.kind == ControlKind::CheckListBox) {
         palette.setColor(QPalette::Base, background);
     }
-    if (spec.font != nullptr) {
-        const QColor text = ToQColor(spec.font->colour, palette, palette.color(QPalette::WindowText));
+    if (row.font != nullptr) {
+        const QColor text = ToQColor(row.font->colour, palette, palette.color(QPalette::WindowText));
         palette.setColor(QPalette::WindowText, text);
         palette.setColor(QPalette::Text, text);
     }
@@ -110,17 +110,17 @@ void ApplyColours(const ControlSpec& spec, QWidget& widget)
 
 }  // namespace
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent)
+QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
 {
-    QWidget* widget = MakeWidget(spec, parent);
-    widget->setObjectName(ToQString(spec.name));
-    widget->setAccessibleName(ToQString(spec.accessibleName));
-    if (spec.font != nullptr) widget->setFont(ToQFont(*spec.font));
-    ApplyColours(spec, *widget);
-    widget->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::NoFocus);
-    if (spec.looks.cursor == Cursor::HandPoint) widget->setCursor(Qt::PointingHandCursor);
-    widget->setGeometry(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
-    if (spec.looks.autoSize) widget->adjustSize();
+    QWidget* widget = MakeWidget(row, parent);
+    widget->setObjectName(ToQString(row.name));
+    widget->setAccessibleName(ToQString(row.accessibleName));
+    if (row.font != nullptr) widget->setFont(ToQFont(*row.font));
+    ApplyColours(row, *widget);
+    widget->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    if (row.looks.cursor == Cursor::HandPoint) widget->setCursor(Qt::PointingHandCursor);
+    widget->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
+    if (row.looks.autoSize) widget->adjustSize();
     return widget;
 }
 
