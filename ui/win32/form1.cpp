@@ -84,6 +84,15 @@ WindowClassOf ClassFor(const ControlSpec& spec)
     return {L"STATIC", 0, 0};
 }
 
+// The bounds of `control` relative to its parent's client area.
+Rect BoundsOf(HWND control)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
 Rect ScaledRect(const Rect& rect, int dpi)
 {
     return {Scaled(rect.left, dpi), Scaled(rect.top, dpi), Scaled(rect.width, dpi), Scaled(rect.height, dpi)};
@@ -200,6 +209,9 @@ void TForm1::CreateControls(std::string_view parent, HWND parentWindow)
 
 HWND TForm1::CreateControl(std::size_t row, HWND parentWindow)
 {
+    // A label sized to its text is made at that size, so the first layout
+    // has nothing to move.
+    if (layout_[row].kind == ControlKind::Label && layout_[row].looks.autoSize) FitLabelToText(row);
     const ControlSpec& spec = layout_[row];
     const WindowClassOf kind = ClassFor(spec);
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
@@ -222,12 +234,6 @@ HWND TForm1::CreateControl(std::size_t row, HWND parentWindow)
         AttachRulesBox(control, Scaled(Form1Controls()[row].looks.itemHeight, dpi_));
         for (const std::string_view item : RulesBoxItems()) AddRule(control, item);
         break;
-    case ControlKind::Label:
-        if (spec.looks.autoSize) {
-            controls_[row] = control;
-            FitLabelToText(row);
-        }
-        break;
     default:
         break;
     }
@@ -236,16 +242,16 @@ HWND TForm1::CreateControl(std::size_t row, HWND parentWindow)
 
 void TForm1::FitLabelToText(std::size_t row)
 {
-    const HWND label = controls_[row];
     const std::wstring text = Utf16(layout_[row].text);
-    const HDC dc = GetDC(label);
+    // A memory DC like the screen measures as the label's own DC would.
+    const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, looks_.Font(FontOf(row)));
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
-    ReleaseDC(label, dc);
+    DeleteDC(dc);
     layout_[row].bounds.width = extent.cx;
     layout_[row].bounds.height = metrics.tmHeight;
 }
@@ -408,12 +414,22 @@ LRESULT TForm1::OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM l
 void TForm1::OnSize(int width, int height)
 {
     const std::vector<Rect> bounds = LayOutControls(layout_, designClient_, Size{width, height});
+    // Only the controls whose bounds change move, all in one go: each move
+    // repaints, and under Wine each is a round trip to the wine server.
+    std::vector<std::size_t> moves;
     for (std::size_t row = 0; row < bounds.size(); ++row) {
-        if (!controls_[row]) continue;
-        const Rect& to = bounds[row];
-        SetWindowPos(controls_[row], nullptr, to.left, to.top, to.width, to.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (controls_[row] && BoundsOf(controls_[row]) != bounds[row]) moves.push_back(row);
     }
+    if (moves.empty()) return;
+    HDWP batch = BeginDeferWindowPos(static_cast<int>(moves.size()));
+    for (const std::size_t row : moves) {
+        const Rect& to = bounds[row];
+        if (batch) {
+            batch = DeferWindowPos(batch, controls_[row], nullptr, to.left, to.top, to.width, to.height,
+                                   SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    if (batch) EndDeferWindowPos(batch);
 }
 
 void TForm1::OnCommand(int id, int code, HWND control)

@@ -1,9 +1,8 @@
 // Multi-line EDITs: limit, Tab entry, reading and writing their text.
 #include "ui/win32/memo.h"
 
-#include <commctrl.h>
-
 #include "platform/win32/utf16.h"
+#include "ui/win32/subclass.h"
 
 namespace vowlix::win32 {
 namespace {
@@ -27,17 +26,13 @@ std::wstring WithBoxLineBreaks(std::wstring_view text)
     return result;
 }
 
-constexpr UINT_PTR kSubclassId = 1;
-
-LRESULT CALLBACK MemoProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK MemoProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_GETDLGCODE) {
-        // The dialog navigation selects all of a box that says it can set
-        // a selection; a box of many lines is not meant to be retyped whole.
-        return DefSubclassProc(edit, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_HASSETSEL);
-    }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, MemoProc, kSubclassId);
-    return DefSubclassProc(edit, message, wParam, lParam);
+    const LRESULT result = CallOriginalProc(edit, message, wParam, lParam);
+    // The dialog navigation selects all of a box that says it can set a
+    // selection; a box of many lines is not meant to be retyped whole.
+    if (message == WM_GETDLGCODE) return result & ~static_cast<LRESULT>(DLGC_HASSETSEL);
+    return result;
 }
 
 }  // namespace
@@ -46,7 +41,7 @@ void AttachMemo(HWND edit)
 {
     // 0 raises the limit from the 32 KB default to the most the box holds.
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(edit, MemoProc, kSubclassId, 0);
+    Subclass(edit, MemoProc);
 }
 
 std::string MemoText(HWND edit)

@@ -1,16 +1,13 @@
 // The check list box: ticks as item data, toggled by the check box and Space.
 #include "ui/win32/rules_box.h"
 
-#include <commctrl.h>
-
 #include <string>
 
 #include "platform/win32/utf16.h"
+#include "ui/win32/subclass.h"
 
 namespace vowlix::win32 {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 int CheckAreaWidth(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0)); }
 
@@ -38,7 +35,7 @@ int CheckBoxAt(HWND list, LPARAM point)
     return (x >= item.left && x < item.left + CheckAreaWidth(list)) ? index : -1;
 }
 
-LRESULT CALLBACK RulesBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK RulesBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -46,7 +43,7 @@ LRESULT CALLBACK RulesBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
         // Select and focus as usual, then toggle when the box was hit; a
         // quick second click toggles again, as a second click should.
         const int box = CheckBoxAt(list, lParam);
-        const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+        const LRESULT result = CallOriginalProc(list, message, wParam, lParam);
         if (box >= 0) ToggleRule(list, box);
         return result;
     }
@@ -54,13 +51,10 @@ LRESULT CALLBACK RulesBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
         // Space toggles the selected rule; no letter searches the items.
         if (wParam == L' ') ToggleRule(list, static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
         return 0;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(list, RulesBoxProc, kSubclassId);
-        break;
     default:
         break;
     }
-    return DefSubclassProc(list, message, wParam, lParam);
+    return CallOriginalProc(list, message, wParam, lParam);
 }
 
 }  // namespace
@@ -68,7 +62,7 @@ LRESULT CALLBACK RulesBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
 void AttachRulesBox(HWND list, int itemHeight)
 {
     SendMessageW(list, LB_SETITEMHEIGHT, 0, itemHeight);
-    SetWindowSubclass(list, RulesBoxProc, kSubclassId, 0);
+    Subclass(list, RulesBoxProc);
 }
 
 void AddRule(HWND list, std::string_view caption)
