@@ -414,22 +414,14 @@ LRESULT TForm1::OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM l
 void TForm1::OnSize(int width, int height)
 {
     const std::vector<Rect> bounds = LayOutControls(layout_, designClient_, Size{width, height});
-    // Only the controls whose bounds change move, all in one go: each move
-    // repaints, and under Wine each is a round trip to the wine server.
-    std::vector<std::size_t> moves;
     for (std::size_t row = 0; row < bounds.size(); ++row) {
-        if (controls_[row] && BoundsOf(controls_[row]) != bounds[row]) moves.push_back(row);
-    }
-    if (moves.empty()) return;
-    HDWP batch = BeginDeferWindowPos(static_cast<int>(moves.size()));
-    for (const std::size_t row : moves) {
+        // Only a control whose bounds change moves: under Wine even a move
+        // to where it already is costs round trips to the wine server.
+        if (!controls_[row] || BoundsOf(controls_[row]) == bounds[row]) continue;
         const Rect& to = bounds[row];
-        if (batch) {
-            batch = DeferWindowPos(batch, controls_[row], nullptr, to.left, to.top, to.width, to.height,
-                                   SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        SetWindowPos(controls_[row], nullptr, to.left, to.top, to.width, to.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (batch) EndDeferWindowPos(batch);
 }
 
 void TForm1::OnCommand(int id, int code, HWND control)
