@@ -99,9 +99,9 @@ protected:
 TEST_F(Form1Test, OpensWithTheDeclaredContents)
 {
     EXPECT_EQ(WindowText(Window()), "Vowlix");
-    for (const ControlSpec& spec : Form1Controls()) {
-        if (spec.kind == ControlKind::CheckListBox || spec.kind == ControlKind::Panel) continue;
-        EXPECT_EQ(WindowText(form->Control(spec.name)), AsBoxText(spec.text)) << spec.name;
+    for (const ControlSpec& row : Form1Controls()) {
+        if (row.kind == ControlKind::CheckListBox || row.kind == ControlKind::Panel) continue;
+        EXPECT_EQ(WindowText(form->Control(row.name)), AsBoxText(row.text)) << row.name;
     }
     ASSERT_EQ(SendMessageW(form->RulesBox, LB_GETCOUNT, 0, 0), 2);
     EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{false, false}));
@@ -263,7 +263,7 @@ TEST_F(Form1Test, EscapeInABoxLeavesTheWindowWhole)
 TEST_F(Form1Test, ResizingMovesOnlyMemo1sFarEdges)
 {
     std::vector<RECT> before;
-    for (const ControlSpec& spec : Form1Controls()) before.push_back(BoundsInParent(form->Control(spec.name)));
+    for (const ControlSpec& row : Form1Controls()) before.push_back(BoundsInParent(form->Control(row.name)));
     for (const int d : {57, -40}) {
         RECT outer{};
         GetWindowRect(Window(), &outer);

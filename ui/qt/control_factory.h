@@ -12,6 +12,6 @@ namespace vowlix {
 // text. Kinds map to Qt widgets: StaticText to LinkLabel, Panel to QFrame,
 // Label to QLabel, Memo to QPlainTextEdit, Button to QPushButton,
 // CheckListBox to CheckListBox.
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent);
+QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
 
 }  // namespace vowlix

@@ -11,13 +11,13 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
-QFont ToQFont(const FontSpec& spec)
+QFont ToQFont(const FontSpec& font)
 {
-    QFont font(QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
-    return font;
+    QFont result(QString::fromUtf8(font.family.data(), static_cast<qsizetype>(font.family.size())));
+    result.setPixelSize(font.pixelHeight);
+    result.setBold(font.bold);
+    result.setUnderline(font.underline);
+    return result;
 }
 
 QColor ToQColor(const Colour& colour, const QPalette& palette, const QColor& inherited)

@@ -15,7 +15,7 @@ void InstallFontSubstitutes();
 
 // The font at its declared character height, in device-independent pixels
 // so that Qt scales it with the screen's density.
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& font);
 
 // A fixed or system colour; `inherited` stands for the parent's colour.
 QColor ToQColor(const Colour& colour, const QPalette& palette, const QColor& inherited);

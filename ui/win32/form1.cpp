@@ -50,11 +50,11 @@ struct WindowClassOf {
     DWORD exStyle;
 };
 
-WindowClassOf ClassFor(const ControlSpec& spec)
+WindowClassOf ClassFor(const ControlSpec& entry)
 {
-    const ControlLooks& looks = spec.looks;
+    const ControlLooks& looks = entry.looks;
     const DWORD edge = looks.border ? WS_EX_CLIENTEDGE : 0;
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::StaticText:
         return {L"STATIC",
                 static_cast<DWORD>(SS_NOTIFY | SS_NOPREFIX |
@@ -71,7 +71,7 @@ WindowClassOf ClassFor(const ControlSpec& spec)
         if (looks.readOnly) style |= ES_READONLY;
         // Without a horizontal scroll the box wraps long lines at its width.
         if (!looks.wordWrap) style |= ES_AUTOHSCROLL | WS_HSCROLL;
-        if (spec.scrollBars != ScrollBars::None) style |= WS_VSCROLL;
+        if (entry.scrollBars != ScrollBars::None) style |= WS_VSCROLL;
         return {L"EDIT", style, edge};
     }
     case ControlKind::Button:
@@ -140,14 +140,14 @@ TForm1::TForm1(int dpi)
     for (ControlSpec& row : layout_) row.bounds = ScaledRect(row.bounds, dpi_);
     controls_.assign(layout_.size(), nullptr);
 
-    const WindowSpec& spec = Form1Window();
-    designClient_ = {Scaled(spec.client.width, dpi_), Scaled(spec.client.height, dpi_)};
+    const WindowSpec& entry = Form1Window();
+    designClient_ = {Scaled(entry.client.width, dpi_), Scaled(entry.client.height, dpi_)};
     RECT outer{0, 0, designClient_.width, designClient_.height};
     AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
     const Size size{outer.right - outer.left, outer.bottom - outer.top};
     const Point origin = CentredPosition(
         Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, size);
-    CreateWindowExW(0, kFormClass, Utf16(spec.title).c_str(), kFormStyle, origin.x, origin.y, size.width,
+    CreateWindowExW(0, kFormClass, Utf16(entry.title).c_str(), kFormStyle, origin.x, origin.y, size.width,
                     size.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("The main window could not be created");
     CreateControls("", window_);
@@ -212,23 +212,23 @@ HWND TForm1::CreateControl(std::size_t row, HWND parentWindow)
     // A label sized to its text is made at that size, so the first layout
     // has nothing to move.
     if (layout_[row].kind == ControlKind::Label && layout_[row].looks.autoSize) FitLabelToText(row);
-    const ControlSpec& spec = layout_[row];
-    const WindowClassOf kind = ClassFor(spec);
+    const ControlSpec& entry = layout_[row];
+    const WindowClassOf kind = ClassFor(entry);
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
-    if (spec.tabStop) style |= WS_TABSTOP;
-    const std::wstring caption = spec.kind == ControlKind::Memo ? std::wstring() : Utf16(spec.text);
+    if (entry.tabStop) style |= WS_TABSTOP;
+    const std::wstring caption = entry.kind == ControlKind::Memo ? std::wstring() : Utf16(entry.text);
     const HWND control =
-        CreateWindowExW(kind.exStyle, kind.name, caption.c_str(), style, spec.bounds.left, spec.bounds.top,
-                        spec.bounds.width, spec.bounds.height, parentWindow,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(spec.name))),
+        CreateWindowExW(kind.exStyle, kind.name, caption.c_str(), style, entry.bounds.left, entry.bounds.top,
+                        entry.bounds.width, entry.bounds.height, parentWindow,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(entry.name))),
                         GetModuleHandleW(nullptr), this);
     if (!control) throw std::runtime_error("A control of the main window could not be created");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(looks_.Font(FontOf(row))), FALSE);
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::Memo:
         AttachMemo(control);
-        if (spec.looks.maxLength > 0) SendMessageW(control, EM_SETLIMITTEXT, spec.looks.maxLength, 0);
-        SetMemoText(control, spec.text);
+        if (entry.looks.maxLength > 0) SendMessageW(control, EM_SETLIMITTEXT, entry.looks.maxLength, 0);
+        SetMemoText(control, entry.text);
         break;
     case ControlKind::CheckListBox:
         AttachRulesBox(control, Scaled(Form1Controls()[row].looks.itemHeight, dpi_));
@@ -275,26 +275,26 @@ COLORREF TForm1::BackgroundOf(std::size_t row) const
 {
     // A control that takes its parent's colour takes its parent's parent's
     // when that one does too, up to the window.
-    const ControlSpec* spec = &layout_[row];
-    while (spec->background.source == Colour::Source::Parent) {
-        if (spec->parent.empty()) return ColourRef(Form1Window().background);
-        const int parent = RowOf(Control(spec->parent));
+    const ControlSpec* entry = &layout_[row];
+    while (entry->background.source == Colour::Source::Parent) {
+        if (entry->parent.empty()) return ColourRef(Form1Window().background);
+        const int parent = RowOf(Control(entry->parent));
         if (parent < 0) return ColourRef(Form1Window().background);
-        spec = &layout_[static_cast<std::size_t>(parent)];
+        entry = &layout_[static_cast<std::size_t>(parent)];
     }
-    return ColourRef(spec->background);
+    return ColourRef(entry->background);
 }
 
 const FontSpec& TForm1::FontOf(std::size_t row) const
 {
-    const ControlSpec* spec = &layout_[row];
-    while (!spec->font) {
-        if (spec->parent.empty()) return *Form1Window().font;
-        const int parent = RowOf(Control(spec->parent));
+    const ControlSpec* entry = &layout_[row];
+    while (!entry->font) {
+        if (entry->parent.empty()) return *Form1Window().font;
+        const int parent = RowOf(Control(entry->parent));
         if (parent < 0) return *Form1Window().font;
-        spec = &layout_[static_cast<std::size_t>(parent)];
+        entry = &layout_[static_cast<std::size_t>(parent)];
     }
-    return *spec->font;
+    return *entry->font;
 }
 
 LRESULT CALLBACK TForm1::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -23,18 +23,18 @@ Looks::~Looks()
     for (const auto& [key, brush] : brushes_) DeleteObject(brush);
 }
 
-HFONT Looks::Font(const FontSpec& spec)
+HFONT Looks::Font(const FontSpec& wanted)
 {
-    const FontKey key{spec.family, spec.pixelHeight, spec.bold, spec.underline};
+    const FontKey key{wanted.family, wanted.pixelHeight, wanted.bold, wanted.underline};
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     LOGFONTW font{};
     // A negative height asks for the character height, without leading.
-    font.lfHeight = -Scaled(spec.pixelHeight, dpi_);
-    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    font.lfUnderline = spec.underline ? TRUE : FALSE;
+    font.lfHeight = -Scaled(wanted.pixelHeight, dpi_);
+    font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
+    font.lfUnderline = wanted.underline ? TRUE : FALSE;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = DEFAULT_QUALITY;
-    const std::wstring family = Utf16(spec.family);
+    const std::wstring family = Utf16(wanted.family);
     family.copy(font.lfFaceName, LF_FACESIZE - 1);
     const HFONT created = CreateFontIndirectW(&font);
     fonts_.emplace(key, created);

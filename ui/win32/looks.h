@@ -26,7 +26,7 @@ public:
     Looks& operator=(const Looks&) = delete;
 
     // Shared by every control that asks for the same font or colour.
-    HFONT Font(const FontSpec& spec);
+    HFONT Font(const FontSpec& wanted);
     HBRUSH Brush(COLORREF colour);
 
 private:
