@@ -13,6 +13,10 @@ WIN32_PACKAGES=(g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb xauth xdotoo
 wine_start() {
     local prefix=$1 desktop=${2:-1280x800}
     export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all
+    # Wine maps Windows file names to Unix ones through the locale's
+    # character set: without a UTF-8 locale, a name holding a non-ASCII
+    # letter cannot be made at all.
+    export LC_ALL=C.UTF-8
     # No Mono or Gecko installer prompts; no menu entries in the user's desktop.
     export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 
