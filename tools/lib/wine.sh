@@ -8,7 +8,7 @@ WIN32_PACKAGES=(g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb xauth xdotoo
 # wine_start PREFIX [WIDTHxHEIGHT]: starts an Xvfb of its own on a free
 # display and makes PREFIX a 32-bit Wine prefix with a virtual desktop of the
 # given size (default 1280x800), then starts Wine's background programs
-# detached. Exports WINEPREFIX, WINEARCH, WINEDEBUG and DISPLAY for the
+# detached. Exports WINEPREFIX, WINEARCH, WINEDEBUG, LC_ALL and DISPLAY for the
 # programs run afterwards; wine_stop undoes it.
 wine_start() {
     local prefix=$1 desktop=${2:-1280x800}
