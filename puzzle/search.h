@@ -8,6 +8,8 @@
 // right after its report line is appended.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,5 +46,24 @@ inline constexpr std::string_view kNoSolution =
 
 // `notice` also serves as ApplyRule's message box.
 void RunSearch(const SearchInput& input, Report& report, const ShowMessage& notice);
+
+// The same search told as events rather than report lines, for callers that
+// want its outcome as data. Events come in report order: one per report line
+// RunSearch would write, each solution's event standing where its line and
+// notice would. Numbers count from 1; `rightIndex` counts from 0.
+// `countResult` tells which failure it was: a total other than the
+// reference (a count failure) or a phrase that did not pass (true/false).
+class SearchEvents {
+public:
+    virtual ~SearchEvents() = default;
+    virtual void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber,
+                            bool countResult) = 0;
+    virtual void LeftPassed(std::int32_t rule, std::int64_t setNumber) = 0;
+    virtual void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex) = 0;
+    virtual void NoSolution(std::int32_t rule, std::int64_t setNumber) = 0;
+};
+
+// `message` is ApplyRule's message box, for a rule number it does not know.
+void RunSearch(const SearchInput& input, SearchEvents& events, const ShowMessage& message = nullptr);
 
 }  // namespace vowlix
