@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "platform/executable_path.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/utf16.h"
 
@@ -30,20 +31,7 @@ TWin32Application::~TWin32Application()
     if (comStarted_) CoUninitialize();
 }
 
-std::string TWin32Application::ExeName() const
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return Utf8(path);
-        }
-        // Truncated: a long path; try again with room to spare.
-        path.resize(path.size() * 2);
-    }
-}
+std::string TWin32Application::ExeName() const { return ExecutablePath(); }
 
 void TWin32Application::Adopt(std::unique_ptr<TForm> form)
 {
