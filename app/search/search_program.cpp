@@ -1,0 +1,182 @@
+// RunSearchProgram: every input is read and checked before the search
+// starts, so that an error leaves standard output untouched.
+#include "app/search/search_program.h"
+
+#include <atomic>
+#include <exception>
+#include <new>
+
+#include "app/search/command_line.h"
+#include "app/search/help_text.h"
+#include "app/search/input_file.h"
+#include "app/search/output_stream.h"
+#include "app/search/progress.h"
+#include "app/search/search_output.h"
+#include "app/search/word_lists.h"
+#include "puzzle/box_lines.h"
+#include "puzzle/search.h"
+
+namespace vowlix::search {
+namespace {
+
+// The window's letter sets, used when the command line names none.
+constexpr std::string_view kDefaultLetterSets[] = {"aeiou", "aeiouy"};
+
+int Fail(std::string_view message)
+{
+    WriteError("vowlix-search: " + std::string(message) + "\n");
+    return kError;
+}
+
+// What the search reads: the bytes of every input and the lines in them.
+struct Inputs {
+    std::vector<InputText> texts;
+    SearchInput search;
+};
+
+class InputReader {
+public:
+    InputReader(const Options& options, Progress& progress) : options_(options), progress_(progress) {}
+
+    // Empty on success, else the error's line.
+    std::string Read(Inputs& inputs)
+    {
+        std::string_view left;
+        if (!ReadOne("--left", options_.left, "", inputs, left)) return error_;
+        inputs.search.leftPhrases = BoxLines(left);
+        if (inputs.search.leftPhrases.empty()) return "--left " + options_.left + ": no phrase in the left column";
+
+        std::string_view right;
+        if (options_.right) {
+            if (!ReadOne("--right", *options_.right, "", inputs, right)) return error_;
+        } else if (!ReadWordList(inputs, right)) {
+            return error_;
+        }
+        inputs.search.rightPhrases = BoxLines(right);
+
+        if (options_.letterSets.empty()) {
+            inputs.search.letterSets.assign(std::begin(kDefaultLetterSets), std::end(kDefaultLetterSets));
+        }
+        for (const LetterSetSource& source : options_.letterSets) {
+            if (!source.isFile) {
+                inputs.search.letterSets.push_back(source.text);
+                continue;
+            }
+            std::string_view sets;
+            if (!ReadOne("--sets", source.text, "", inputs, sets)) return error_;
+            for (const std::string_view set : BoxLines(sets)) inputs.search.letterSets.push_back(set);
+        }
+        inputs.search.ruleFlags = options_.ruleFlags;
+        return {};
+    }
+
+private:
+    // Reads `name` for `option`; `about` follows the name in a message.
+    bool ReadOne(std::string_view option, const std::string& name, std::string_view about, Inputs& inputs,
+                 std::string_view& text)
+    {
+        const bool standardInput = name == kStandardInput;
+        const std::string shown = standardInput ? "standard input" : name;
+        progress_.Stage("reading " + shown);
+        ReadResult read = standardInput ? ReadStandardInput() : ReadInputFile(name);
+        if (read.error != ReadError::None) {
+            error_ = std::string(option) + " " + shown + std::string(about) + ": " +
+                     std::string(ReadErrorText(read.error));
+            return false;
+        }
+        text = read.input.Text();
+        inputs.texts.push_back(std::move(read.input));
+        return true;
+    }
+
+    bool ReadWordList(Inputs& inputs, std::string_view& text)
+    {
+        const int index = *options_.dictionary;
+        const WordListName list = FindWordList(index, options_.dicIni ? &*options_.dicIni : nullptr);
+        const std::string option = "--dictionary " + std::string(kWordLists[index].option) + ":";
+        if (options_.dicIni) {
+            // The named Dic.ini must be there: without it every list would
+            // silently be the default one.
+            const ReadResult ini = ReadInputFile(*options_.dicIni);
+            if (ini.error != ReadError::None) {
+                error_ = "--dic-ini " + *options_.dicIni + ": " + std::string(ReadErrorText(ini.error));
+                return false;
+            }
+        }
+        if (list.fileName.empty()) {
+            error_ = option + ": " + list.iniName + " gives an empty name for this word list";
+            return false;
+        }
+        const std::string about = list.fromDefault ? " (the default, as " + list.iniName + " names none)"
+                                                   : " (named by " + list.iniName + ")";
+        return ReadOne(option, list.fileName, about, inputs, text);
+    }
+
+    const Options& options_;
+    Progress& progress_;
+    std::string error_;
+};
+
+// Runs the search in the format asked for; the number of solutions.
+std::uint64_t Search(const Options& options, const SearchInput& input, OutputStream& out, Progress& progress)
+{
+    if (options.format == OutputFormat::Report) {
+        std::atomic<std::uint64_t> found{0};
+        progress.Searching(input.rightPhrases.size(), found);
+        ReportLines report(out);
+        // The window's notice shows a solution that is already a line of the
+        // report: here it only counts.
+        RunSearch(input, report, [&found](const std::string&) { found.fetch_add(1, std::memory_order_relaxed); });
+        return found.load();
+    }
+    SolutionPhrases phrases(input, out);
+    JsonRuns json(input, out);
+    SearchEvents& writer = options.format == OutputFormat::Json ? static_cast<SearchEvents&>(json) : phrases;
+    SolutionCounter counter(writer);
+    progress.Searching(input.rightPhrases.size(), counter.found);
+    RunSearch(input, counter);
+    json.Finish();
+    return counter.found.load();
+}
+
+int Run(const std::vector<std::string>& args)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) return Fail(parsed.error);
+    const Options& options = parsed.options;
+    if (options.action != Action::Search) {
+        OutputStream out;
+        out.Write(options.action == Action::Help ? kHelpText : kVersionText);
+        return out.Flush() ? kSolutionFound : Fail("cannot write to standard output");
+    }
+
+    Progress progress(ErrorIsTerminal());
+    Inputs inputs;
+    const std::string error = InputReader(options, progress).Read(inputs);
+    if (!error.empty()) {
+        progress.Stop();
+        return Fail(error);
+    }
+    OutputStream out(&progress);
+    const std::uint64_t found = Search(options, inputs.search, out, progress);
+    const bool written = out.Flush();
+    progress.Stop();
+    if (!written) return Fail("cannot write to standard output");
+    return found > 0 ? kSolutionFound : kNoSolution;
+}
+
+}  // namespace
+
+int RunSearchProgram(const std::vector<std::string>& args)
+{
+    const StandardStreams streams;
+    try {
+        return Run(args);
+    } catch (const std::bad_alloc&) {
+        return Fail("out of memory: the inputs are too large for this system");
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+}
+
+}  // namespace vowlix::search
