@@ -3,6 +3,7 @@
 
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <string>
 
@@ -149,13 +150,34 @@ void TForm1::setVisible(bool visible)
 
 void TForm1::PlaceOnScreen()
 {
+    // The frame's size is known only once the window exists on the desktop,
+    // and with some window managers only once they have framed it.
+    create();
     const QScreen* target = screen();
     if (target == nullptr) return;
+    placedFrame_ = windowHandle()->frameMargins();
     const QRect area = target->geometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = size().grownBy(placedFrame_);
     const Point origin = CentredPosition({area.x(), area.y(), area.width(), area.height()},
                                          {outer.width(), outer.height()});
+    // A move of a window places its frame's top-left corner.
     move(origin.x, origin.y);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A frame that arrives after the window was placed: centre it again,
+    // unless the window has been active, and so could have been moved.
+    if (placed_ && !beenActive_ && windowHandle() != nullptr && windowHandle()->frameMargins() != placedFrame_) {
+        PlaceOnScreen();
+    }
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) beenActive_ = true;
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
