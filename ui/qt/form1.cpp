@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <string>
+#include <utility>
 
 #include "platform/qt/event_handler.h"
 #include "platform/qt/message_box.h"
@@ -15,6 +16,7 @@
 #include "ui/form1_layout.h"
 #include "ui/geometry.h"
 #include "ui/link_settings.h"
+#include "ui/qt/accessible_factory.h"
 #include "ui/qt/box_text.h"
 #include "ui/qt/control_factory.h"
 #include "ui/qt/qt_looks.h"
@@ -52,6 +54,13 @@ private:
     std::vector<std::string> pending_;
 };
 
+// Each caption and the control it names: a screen reader tells the
+// control by its caption.
+constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
+    {"Label2", "RulesBox"},
+    {"Label3", "LettersMemo"},
+};
+
 template <class T>
 T* Control(const std::vector<QWidget*>& controls, std::string_view name)
 {
@@ -67,6 +76,7 @@ T* Control(const std::vector<QWidget*>& controls, std::string_view name)
 TForm1::TForm1(QWidget* parent) : QWidget(parent), notice_(ShowMessageBox)
 {
     InstallFontSubstitutes();
+    InstallAccessibleInterfaces();
     const WindowSpec& window = Form1Window();
     setObjectName(ToQString(window.name));
     setWindowTitle(ToQString(window.title));
@@ -92,6 +102,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), notice_(ShowMessageBox)
     LettersMemo = Control<QPlainTextEdit>(controls_, "LettersMemo");
 
     for (std::string_view item : RulesBoxItems()) RulesBox->AddItem(ToQString(item));
+    for (const auto& [label, control] : kCaptions) {
+        Control<QLabel>(controls_, label)->setBuddy(Control<QWidget>(controls_, control));
+    }
 
     const auto chain = TabChain(rows);
     for (std::size_t i = 1; i < chain.size(); ++i) {
