@@ -6,6 +6,10 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <utility>
+
+#include "platform/executable_path.h"
+
 namespace vowlix {
 namespace {
 
@@ -28,11 +32,18 @@ QIcon ApplicationIcon()
 
 }  // namespace
 
-TQtApplication::TQtApplication(const char* exePath)
-    : argv_{const_cast<char*>(exePath ? exePath : "vowlix"), nullptr}, app_(argc_, argv_)
+TQtApplication::TQtApplication(const char* exePath, ToolkitStartWatch::Failure startFailure)
+    : argv_{const_cast<char*>(exePath ? exePath : "vowlix"), nullptr}
 {
-    QApplication::setWindowIcon(ApplicationIcon());
+    // The failure report names the program, so the object is known first.
     Application = this;
+    if (startFailure) {
+        const ToolkitStartWatch watch(std::move(startFailure));
+        app_.emplace(argc_, argv_);
+    } else {
+        app_.emplace(argc_, argv_);
+    }
+    QApplication::setWindowIcon(ApplicationIcon());
 }
 
 TQtApplication::~TQtApplication()
@@ -41,10 +52,7 @@ TQtApplication::~TQtApplication()
     Application = nullptr;
 }
 
-std::string TQtApplication::ExeName() const
-{
-    return QCoreApplication::applicationFilePath().toStdString();
-}
+std::string TQtApplication::ExeName() const { return ExecutablePath(); }
 
 void TQtApplication::Run()
 {
