@@ -8,7 +8,7 @@ namespace vowlix {
 
 class TIniFile {
 public:
-    // Remembers the name (UTF-8); the file is not opened here.
+    // Remembers the name (as NativePath takes it); the file is not opened here.
     explicit TIniFile(std::string fileName);
 
     const std::string& FileName() const { return fileName_; }
