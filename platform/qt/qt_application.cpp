@@ -1,6 +1,7 @@
 // The application object on Qt.
 #include "platform/qt/qt_application.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -52,7 +53,16 @@ TQtApplication::~TQtApplication()
     Application = nullptr;
 }
 
-std::string TQtApplication::ExeName() const { return ExecutablePath(); }
+std::string TQtApplication::ExeName() const
+{
+    // Qt's own answer is text: for a folder whose name is not UTF-8 it is
+    // empty, and Dic.ini would be looked for in the current folder. The
+    // system's bytes find the folder again; Qt's answer, in the file system's
+    // encoding, serves only where the system has no /proc/self/exe.
+    std::string path = ExecutablePath();
+    if (path.empty()) path = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    return path;
+}
 
 void TQtApplication::Run()
 {
