@@ -9,8 +9,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/notice_text.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/win32_application.h"
 #include "puzzle/box_lines.h"
@@ -147,6 +149,54 @@ TEST_F(Form1Test, SearchOnTheSampleShowsOneRealBoxAfterItsLine)
     EXPECT_EQ(box.left, std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (box.right - box.left)) / 2));
     EXPECT_EQ(box.top, std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (box.bottom - box.top)) / 2));
     EXPECT_EQ(notices, std::vector<std::string>{kSampleReport.back()});
+}
+
+// Notices of ten megabytes, in one word, in words, in lines: each box opens
+// at once, inside the work area with its OK button, showing the text's
+// beginning and a mark that it goes on.
+TEST_F(Form1Test, ANoticeOfTenMegabytesShowsItsBeginningInABoxThatFits)
+{
+    const auto repeated = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 10'000'000) text += piece;
+        return text;
+    };
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const auto inWorkArea = [&](const RECT& bounds) {
+        RECT inside{};
+        return IntersectRect(&inside, &bounds, &work) && EqualRect(&inside, &bounds);
+    };
+    for (const std::string_view piece : {"de", "de ", "Demi Lovato\r"}) {
+        const std::string text = "Solution!!\rRule 2 with letter set 2, word " + repeated(piece) + " passes tests)";
+        BoxCloser closer(GetCurrentThreadId());
+        EXPECT_TRUE(ShowMessageBox(Window(), text));
+        const std::vector<SeenBox> boxes = closer.Stop();
+        ASSERT_EQ(boxes.size(), 1u) << piece;
+        EXPECT_EQ(boxes[0].text, NoticeText(text)) << piece;
+        EXPECT_EQ(boxes[0].text.substr(boxes[0].text.size() - kNoticeGoesOn.size()), kNoticeGoesOn) << piece;
+        EXPECT_TRUE(inWorkArea(boxes[0].bounds)) << piece;
+        EXPECT_TRUE(inWorkArea(boxes[0].okBounds)) << piece;
+    }
+}
+
+// The box's owner closed while it is open: the box goes with it and says
+// so, and a box asked for afterwards does not open.
+TEST_F(Form1Test, ANoticeWhoseOwnerIsClosedEndsFalseAndNoneOpensAfter)
+{
+    const HWND owner = Window();
+    const DWORD guiThread = GetCurrentThreadId();
+    std::thread closer([&] {
+        for (int tries = 0; tries < 1000 && !testing::FindBox(guiThread); ++tries) Sleep(5);
+        PostMessageW(owner, WM_CLOSE, 0, 0);
+    });
+    const bool closedByUser = ShowMessageBox(owner, "Solution!!");
+    closer.join();
+    EXPECT_FALSE(closedByUser);
+    EXPECT_FALSE(IsWindow(owner));
+    BoxCloser watcher(guiThread);
+    EXPECT_FALSE(ShowMessageBox(owner, "Solution!!"));
+    EXPECT_TRUE(watcher.Stop().empty());
 }
 
 TEST_F(Form1Test, SearchWithNoRuleTickedEmptiesTheResults)

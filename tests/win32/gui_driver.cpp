@@ -65,7 +65,7 @@ struct BoxSearch {
     HWND box = nullptr;
 };
 
-BOOL CALLBACK FindBox(HWND window, LPARAM param)
+BOOL CALLBACK IsBox(HWND window, LPARAM param)
 {
     wchar_t className[16] = {};
     GetClassNameW(window, className, 16);
@@ -77,6 +77,13 @@ BOOL CALLBACK FindBox(HWND window, LPARAM param)
 }
 
 }  // namespace
+
+HWND FindBox(DWORD guiThread)
+{
+    BoxSearch search;
+    EnumThreadWindows(guiThread, IsBox, reinterpret_cast<LPARAM>(&search));
+    return search.box;
+}
 
 BoxCloser::BoxCloser(DWORD guiThread, HWND watched)
     : guiThread_(guiThread), watched_(watched), thread_([this] { Watch(); })
@@ -95,20 +102,20 @@ std::vector<SeenBox> BoxCloser::Stop()
 void BoxCloser::Watch()
 {
     while (!stop_) {
-        BoxSearch search;
-        EnumThreadWindows(guiThread_, FindBox, reinterpret_cast<LPARAM>(&search));
-        if (!search.box) {
+        const HWND box = FindBox(guiThread_);
+        if (!box) {
             Sleep(10);
             continue;
         }
         SeenBox seen;
-        seen.caption = WindowText(search.box);
-        seen.text = WindowText(GetDlgItem(search.box, 0xFFFF));
-        GetWindowRect(search.box, &seen.bounds);
+        seen.caption = WindowText(box);
+        seen.text = WindowText(GetDlgItem(box, 0xFFFF));
+        GetWindowRect(box, &seen.bounds);
+        GetWindowRect(GetDlgItem(box, IDOK), &seen.okBounds);
         if (watched_) seen.ownerText = WindowText(watched_);
         seen_.push_back(seen);
-        SendMessageW(GetDlgItem(search.box, IDOK), BM_CLICK, 0, 0);
-        while (!stop_ && IsWindow(search.box)) Sleep(5);
+        SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        while (!stop_ && IsWindow(box)) Sleep(5);
     }
 }
 

@@ -30,11 +30,15 @@ void PressKey(HWND form, UINT virtualKey, bool shift = false);
 // A left click at client point (x, y) of `control`.
 void Click(HWND form, HWND control, int x, int y);
 
+// The visible modal box ("#32770") among `guiThread`'s windows, or nullptr.
+HWND FindBox(DWORD guiThread);
+
 // What a modal box showed while it was open.
 struct SeenBox {
     std::string caption;
     std::string text;
     RECT bounds{};
+    RECT okBounds{};  // its OK button, on the screen
     std::string ownerText;  // the watched control's text while the box was open
 };
 

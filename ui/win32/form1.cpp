@@ -132,7 +132,10 @@ TForm1::TForm1() : TForm1(SystemDpi()) {}
 TForm1::TForm1(int dpi)
     : dpi_(dpi > 0 ? dpi : 96),
       looks_(dpi_),
-      notice_([this](const std::string& text) { ShowMessageBox(window_, text); })
+      notice_([this](const std::string& text) {
+          // A window already gone shows no more notices.
+          if (window_) ShowMessageBox(window_, text);
+      })
 {
     RegisterClasses();
     const std::span<const ControlSpec> rows = Form1Controls();
