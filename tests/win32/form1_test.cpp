@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,6 +16,7 @@
 
 #include "platform/notice_text.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/utf16.h"
 #include "platform/win32/win32_application.h"
 #include "puzzle/box_lines.h"
 #include "tests/win32/gui_driver.h"
@@ -300,6 +303,24 @@ TEST_F(Form1Test, ReturnBreaksLinesInBoxesAndPressesOnlyTheFocusedButton)
     Press(VK_SPACE);
     EXPECT_EQ(WindowText(form->ResultsMemo), afterReturn);
     EXPECT_EQ(notices.size(), 2u);
+}
+
+// What the accessibility layer tells a screen reader: the letter-set box
+// is named by its caption, Label3.
+TEST_F(Form1Test, TheLetterSetBoxIsNamedByItsCaption)
+{
+    IAccessible* accessible = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(form->LettersMemo, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(&accessible)),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+    EXPECT_EQ(Utf8(name ? name : L""), FindControl("Label3")->text);
+    SysFreeString(name);
+    accessible->Release();
 }
 
 TEST_F(Form1Test, EscapeInABoxLeavesTheWindowWhole)
