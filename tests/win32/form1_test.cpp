@@ -202,6 +202,51 @@ TEST_F(Form1Test, ANoticeWhoseOwnerIsClosedEndsFalseAndNoneOpensAfter)
     EXPECT_TRUE(watcher.Stop().empty());
 }
 
+// The moment its notice is asked for, the solution's line is in the results
+// box and painted on the screen: its pixel rows hold text, those below it
+// none.
+TEST_F(Form1Test, TheSolutionsLineIsOnScreenBeforeItsNoticeOpens)
+{
+    testing::Pixels onScreen;
+    std::string inBox;
+    form->SetNotice([&](const std::string& text) {
+        onScreen = testing::CaptureClient(form->ResultsMemo);
+        inBox = WindowText(form->ResultsMemo);
+        ShowMessageBox(Window(), text);
+    });
+    SetBox(form->ResultsMemo, L"");
+    UpdateWindow(form->ResultsMemo);
+    ClickRule(1, true);
+    BoxCloser closer(GetCurrentThreadId());
+    SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+    ASSERT_EQ(closer.Stop().size(), 1u);
+
+    EXPECT_EQ(inBox, ReportInBox({kSampleReport[2], kSampleReport[3], kSampleReport[4]}));
+    // The solution's second line, "Rule 2 with ... passes tests)", is the box's last.
+    const auto lastLine = static_cast<int>(SendMessageW(form->ResultsMemo, EM_GETLINECOUNT, 0, 0)) - 1;
+    const auto firstChar = SendMessageW(form->ResultsMemo, EM_LINEINDEX, lastLine, 0);
+    const int top = HIWORD(SendMessageW(form->ResultsMemo, EM_POSFROMCHAR, firstChar, 0));
+    const HDC dc = GetDC(form->ResultsMemo);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form->ResultsMemo, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(form->ResultsMemo, dc);
+    const auto inkIn = [&](int from, int to) {
+        int ink = 0;
+        for (int y = std::max(from, 0); y < std::min(to, onScreen.height); ++y) {
+            for (int x = 0; x < onScreen.width; ++x) {
+                const COLORREF c = onScreen.At(x, y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) ++ink;
+            }
+        }
+        return ink;
+    };
+    ASSERT_GT(onScreen.height, top + 2 * metrics.tmHeight);
+    EXPECT_GT(inkIn(top, top + metrics.tmHeight), 100);
+    EXPECT_EQ(inkIn(top + metrics.tmHeight + 1, onScreen.height - 2), 0);
+}
+
 TEST_F(Form1Test, SearchWithNoRuleTickedEmptiesTheResults)
 {
     SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);

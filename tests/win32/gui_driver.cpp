@@ -1,6 +1,7 @@
 // Test-side driving of Win32 windows.
 #include "tests/win32/gui_driver.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/win32/utf16.h"
@@ -32,6 +33,36 @@ void Pump(HWND form)
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+Pixels CaptureClient(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    Pixels pixels;
+    pixels.width = client.right;
+    pixels.height = client.bottom;
+    if (pixels.width <= 0 || pixels.height <= 0) return {};
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), pixels.width, -pixels.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    const HDC screen = GetDC(window);
+    const HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* bgra = static_cast<const std::uint32_t*>(bits);
+    pixels.rows.resize(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
+    for (std::size_t i = 0; i < pixels.rows.size(); ++i) {
+        const std::uint32_t p = bgra[i];
+        pixels.rows[i] = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return pixels;
 }
 
 void PressKey(HWND form, UINT virtualKey, bool shift)

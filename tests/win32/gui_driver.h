@@ -24,6 +24,15 @@ RECT BoundsInParent(HWND window);
 // dialog keys of `form` included.
 void Pump(HWND form);
 
+// The pixels of a window's client area as they are on the screen.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> rows;  // row by row from the top
+    COLORREF At(int x, int y) const { return rows[static_cast<std::size_t>(y * width + x)]; }
+};
+Pixels CaptureClient(HWND window);
+
 // A key press sent to the focused control, with Shift held or not.
 void PressKey(HWND form, UINT virtualKey, bool shift = false);
 
