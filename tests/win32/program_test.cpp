@@ -207,6 +207,46 @@ TEST(VowlixExe, ClosedDuringANoticeItShowsNoMoreAndEnds)
     EXPECT_EQ(vowlix.ExitCode(), 0u);
 }
 
+// Every size of the icon in the exe reads back at that size with its
+// picture in it: the small ones are bitmaps, the large ones PNG.
+TEST(VowlixExe, TheIconReadsAtEverySizeItHolds)
+{
+    const HMODULE exe = LoadLibraryExW(WindowsPath(VOWLIX_EXE).c_str(), nullptr,
+                                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(exe, nullptr);
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const auto icon = static_cast<HICON>(LoadImageW(exe, L"MAINICON", IMAGE_ICON, size, size, 0));
+        ASSERT_NE(icon, nullptr) << size;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info)) << size;
+        BITMAP colour{};
+        GetObjectW(info.hbmColor, sizeof(colour), &colour);
+        EXPECT_EQ(colour.bmWidth, size);
+        EXPECT_EQ(colour.bmHeight, size);
+        // Drawn on white, the picture leaves pixels that are not white.
+        const HDC screen = GetDC(nullptr);
+        const HDC memory = CreateCompatibleDC(screen);
+        const HBITMAP canvas = CreateCompatibleBitmap(screen, size, size);
+        const HGDIOBJ old = SelectObject(memory, canvas);
+        RECT all{0, 0, size, size};
+        FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        int drawn = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) drawn += GetPixel(memory, x, y) != RGB(255, 255, 255);
+        }
+        EXPECT_GT(drawn, size * size / 4) << size;
+        SelectObject(memory, old);
+        DeleteObject(canvas);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+    FreeLibrary(exe);
+}
+
 // Where a window of `size` centred on the screen starts, each coordinate
 // raised to 0.
 POINT CentredOnScreen(SIZE size)
