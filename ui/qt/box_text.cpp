@@ -116,23 +116,38 @@ void BoxTextMirror::OnChange(int position, int removed, int added)
     // The document's end of text is no character of the box; a change that
     // replaces the whole text counts it in both numbers.
     const qsizetype documentUnits = document_.characterCount() - 1;
-    const qsizetype removedUnits = std::clamp<qsizetype>(removed, 0, units_ - position);
-    const qsizetype addedUnits = std::clamp<qsizetype>(added, 0, documentUnits - position);
-    const std::size_t start = position >= 0 && position <= units_ ? ByteOffset(position) : std::string::npos;
+    qsizetype from = position;
+    qsizetype removedUnits = std::clamp<qsizetype>(removed, 0, units_ - from);
+    qsizetype addedUnits = std::clamp<qsizetype>(added, 0, documentUnits - from);
+    std::size_t start = from >= 0 && from <= units_ ? ByteOffset(from) : std::string::npos;
     valid_ = false;
     if (start == std::string::npos || units_ - removedUnits + addedUnits != documentUnits) return;
     std::size_t end = start;
-    for (qsizetype left = removedUnits; left > 0; ) {
+    for (qsizetype left = removedUnits; left > 0;) {
         const auto lead = static_cast<unsigned char>(text_[end]);
         left -= Utf16Units(lead);
         end += Utf8Length(lead);
         if (left < 0) return;
     }
+    // A lone surrogate next to the change may pair up with one in it, or
+    // lose its pair: such neighbours are read again with the change.
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    if (start >= kReplacement.size() && std::string_view(text_).substr(start - kReplacement.size(), kReplacement.size()) == kReplacement) {
+        start -= kReplacement.size();
+        --from;
+        ++removedUnits;
+        ++addedUnits;
+    }
+    if (std::string_view(text_).substr(end, kReplacement.size()) == kReplacement) {
+        end += kReplacement.size();
+        ++removedUnits;
+        ++addedUnits;
+    }
     std::string inserted;
-    AppendDocumentText(document_, position, addedUnits, inserted);
+    AppendDocumentText(document_, from, addedUnits, inserted);
     text_.replace(start, end - start, inserted);
     units_ = documentUnits;
-    cacheUnits_ = position + addedUnits;
+    cacheUnits_ = from + addedUnits;
     cacheByte_ = start + inserted.size();
     valid_ = true;
 }
