@@ -1,6 +1,9 @@
 // The Qt window as the Search click sees it.
 #include "ui/qt/search_window.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "ui/qt/box_text.h"
 
 namespace vowlix {
@@ -23,8 +26,10 @@ void QtSearchWindow::ClearResults() { controls_.results.clear(); }
 void QtSearchWindow::AppendResults(const std::vector<std::string>& lines)
 {
     AppendBoxLines(controls_.results, lines);
-    // The last line on screen now, before a notice can open over it.
-    controls_.results.viewport()->repaint();
+    // The last line on screen now, before a notice can open over it: the
+    // window paints what the lines changed, the scrolled box included, as
+    // its next update would, and hands it to the screen.
+    QCoreApplication::sendPostedEvents(controls_.results.window(), QEvent::UpdateRequest);
 }
 
 }  // namespace vowlix
