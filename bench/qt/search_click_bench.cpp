@@ -22,6 +22,7 @@
 #include "puzzle/box_lines.h"
 #include "puzzle/search.h"
 #include "ui/form1_texts.h"
+#include "ui/qt/box_text.h"
 #include "ui/qt/form1.h"
 
 namespace vowlix::bench {
@@ -102,6 +103,22 @@ void Click(benchmark::State& state, bool withSolutions)
     state.counters["solutions"] = static_cast<double>(noticesShown) / static_cast<double>(state.iterations());
 }
 
+// Reading the right column whole, as the first click does and as every
+// click would without the copy kept in step with the edits: the box's own
+// reading (one copy of the text, then UTF-8 with the lines it shows), and
+// Qt's two copies alone (toRawText, toUtf8) for comparison.
+void ReadScratch(benchmark::State& state)
+{
+    TForm1& window = Window(static_cast<std::size_t>(state.range(0)), false);
+    for (auto _ : state) benchmark::DoNotOptimize(vowlix::BoxText(*window.TestList2).size());
+}
+
+void ReadRawText(benchmark::State& state)
+{
+    TForm1& window = Window(static_cast<std::size_t>(state.range(0)), false);
+    for (auto _ : state) benchmark::DoNotOptimize(window.TestList2->document()->toRawText().toUtf8().size());
+}
+
 class Lines final : public Report {
 public:
     void Clear() override { lines.clear(); }
@@ -127,6 +144,10 @@ void Core(benchmark::State& state, bool withSolutions)
 
 void Register()
 {
+    benchmark::RegisterBenchmark("P3/ReadBox/whole", ReadScratch)
+        ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("P3/ReadBox/qtCopies", ReadRawText)
+        ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (const bool solutions : {false, true}) {
         const std::string kind = solutions ? "/solutions" : "/none";
         for (const char* name : {"P3/Click", "P3/Core"}) {

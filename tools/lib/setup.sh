@@ -7,6 +7,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev)
 QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation)
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What the benchmark scripts run besides the benchmarks themselves.
+BENCH_PACKAGES=(hyperfine time python3 xvfb)
 
 # run_as_root CMD...: runs CMD as root, through sudo when needed.
 run_as_root() {
