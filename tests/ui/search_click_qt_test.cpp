@@ -1,7 +1,8 @@
 // The Search click on the real Qt window: what the boxes show is what the
 // search reads (kept in step with every edit, Return with any modifier,
 // pasted line separators), the line on screen before its notice, long
-// notices, and a window closed while a notice is open.
+// notices, and a window closed while a notice is open (on X11 too, by a
+// close request from another program).
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -14,6 +15,11 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +81,30 @@ public:
 private:
     std::function<void(QMessageBox&)> atShow_;
 };
+
+// Sends the window system's close request (WM_DELETE_WINDOW) to `window`
+// over a connection of its own, as another program would.
+void SendCloseRequest(WId window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply->atom;
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window);
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+}
 
 // Presses OK on the box once its event loop runs.
 void PressOkSoon(QMessageBox& box)
@@ -278,6 +308,38 @@ private slots:
         QCOMPARE(watch.shown, 1);
         QCOMPARE(Paragraphs(*main->ResultsMemo).size(), 3);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        application.DestroyComponents();
+    }
+
+    void aCloseFromTheWindowSystemDuringANoticeEndsTheProgram()
+    {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("needs an X display");
+        form.reset();
+        auto& application = static_cast<TQtApplication&>(*Application);
+        TForm1* main = nullptr;
+        application.CreateForm(main);
+        QString many;
+        for (int i = 0; i < 200; ++i) many += "Demi Lovato\n";
+        main->TestList2->setPlainText(many);
+        BoxWatch watch([&](QMessageBox& box) {
+            // Another program asks the window to close, as a window manager
+            // or the session's end does, while the notice blocks it.
+            QTimer::singleShot(100, &box, [main] { SendCloseRequest(main->winId()); });
+        });
+        QTimer::singleShot(0, main, [main] {
+            Tick(*main->RulesBox, 1);
+            QTest::mouseClick(main->SearchBtn, Qt::LeftButton);
+        });
+        bool timedOut = false;
+        QTimer::singleShot(20000, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        application.Run();
+        QVERIFY(!timedOut);
+        QCOMPARE(watch.shown, 1);
+        QVERIFY(main->isHidden());
+        QCOMPARE(Paragraphs(*main->ResultsMemo).size(), 3);
         application.DestroyComponents();
     }
 };

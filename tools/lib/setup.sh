@@ -4,7 +4,7 @@
 # What every build needs.
 BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev)
 # The Qt program, its headless tests and its screenshots.
-QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation)
+QT_PACKAGES=(qt6-base-dev libxcb1-dev xvfb xauth fonts-liberation)
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What the benchmark scripts run besides the benchmarks themselves.
