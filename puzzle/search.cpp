@@ -1,17 +1,26 @@
 // The search procedure.
 #include "puzzle/search.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <span>
 
 #include "puzzle/format_text.h"
+#include "puzzle/set_batch.h"
 
 namespace vowlix {
 namespace {
 
-// One search: the record and the reference total are shared by all runs.
-class Search {
+// The procedure step by step, one ApplyRule call per run and phrase, with
+// one record and one reference total for the whole search. It serves the
+// searches that tick a rule beyond the two the rules list holds: ApplyRule
+// then shows its message for every phrase, and the outcome rests on what the
+// evaluation before it left in the record.
+class StepwiseSearch {
 public:
-    Search(const SearchInput& input, SearchEvents& events, const ShowMessage& message)
+    StepwiseSearch(const SearchInput& input, SearchEvents& events, const ShowMessage& message)
         : input_(input), events_(events), message_(message)
     {
     }
@@ -78,6 +87,102 @@ private:
     std::int32_t referenceTotal_ = 0;
 };
 
+// The search with rules 1 and 2 only: every letter set is prepared once, in
+// batches, and each phrase of a column is read once per batch for all its
+// runs. The outcomes are gathered first and then told in report order, rule
+// by rule and set by set. With those two rules each count run's reference
+// is its own first left phrase's total (0 with no left phrase), as in the
+// procedure step by step.
+class BatchSearch {
+public:
+    BatchSearch(const SearchInput& input, SearchEvents& events) : input_(input), events_(events) {}
+
+    void Run()
+    {
+        const auto& flags = input_.ruleFlags;
+        const bool counts = !flags.empty() && flags[0];
+        const bool alternation = flags.size() > 1 && flags[1];
+        if (!counts && !alternation) return;
+        const std::size_t sets = input_.letterSets.size();
+        runs_.assign(2 * sets, {});
+        for (std::size_t first = 0; first < sets; first += SetBatch::kCapacity) {
+            const std::size_t size = std::min(SetBatch::kCapacity, sets - first);
+            const SetBatch batch(std::span(input_.letterSets).subspan(first, size));
+            Evaluate(batch, first, counts ? LowBits(size) : 0, alternation ? LowBits(size) : 0);
+        }
+        if (counts) Tell(1);
+        if (alternation) Tell(2);
+    }
+
+private:
+    struct RunOutcome {
+        std::int64_t failedAt = 0;  // word number of the first failure, 0 for none
+        std::vector<std::size_t> solutions;
+    };
+
+    static std::uint32_t LowBits(std::size_t n) { return (std::uint32_t{1} << n) - 1; }
+
+    RunOutcome& Outcome(int rule, std::size_t set) { return runs_[static_cast<std::size_t>(rule - 1) * input_.letterSets.size() + set]; }
+
+    // `countRuns` and `alternationRuns`: one bit per set of the batch whose
+    // run of rule 1 (or 2) is ticked.
+    void Evaluate(const SetBatch& batch, std::size_t first, std::uint32_t countRuns, std::uint32_t alternationRuns)
+    {
+        SetBatch::Outcome outcome;
+        std::array<std::int32_t, SetBatch::kCapacity> reference{};
+        const auto& left = input_.leftPhrases;
+        for (std::size_t w = 0; w < left.size() && (countRuns | alternationRuns) != 0; ++w) {
+            batch.Evaluate(left[w], outcome);
+            const auto wordNumber = static_cast<std::int64_t>(w + 1);
+            if (w == 0) {
+                reference = outcome.totals;
+            } else {
+                for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
+                    const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+                    if (outcome.totals[i] == reference[i]) continue;
+                    Outcome(1, first + i).failedAt = wordNumber;
+                    countRuns &= ~(std::uint32_t{1} << i);
+                }
+            }
+            for (std::uint32_t bits = alternationRuns & ~outcome.alternates; bits != 0; bits &= bits - 1) {
+                Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))).failedAt = wordNumber;
+            }
+            alternationRuns &= outcome.alternates;
+        }
+        if ((countRuns | alternationRuns) == 0) return;
+        const auto& right = input_.rightPhrases;
+        for (std::size_t j = 0; j < right.size(); ++j) {
+            batch.Evaluate(right[j], outcome);
+            for (std::uint32_t bits = alternationRuns & outcome.alternates; bits != 0; bits &= bits - 1) {
+                Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))).solutions.push_back(j);
+            }
+            for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+                if (outcome.totals[i] == reference[i]) Outcome(1, first + i).solutions.push_back(j);
+            }
+        }
+    }
+
+    void Tell(int rule)
+    {
+        for (std::size_t s = 0; s < input_.letterSets.size(); ++s) {
+            const RunOutcome& run = Outcome(rule, s);
+            const auto setNumber = static_cast<std::int64_t>(s + 1);
+            if (run.failedAt != 0) {
+                events_.LeftFailed(rule, setNumber, run.failedAt, rule == 1);
+                continue;
+            }
+            events_.LeftPassed(rule, setNumber);
+            for (const std::size_t j : run.solutions) events_.Solution(rule, setNumber, j);
+            if (run.solutions.empty()) events_.NoSolution(rule, setNumber);
+        }
+    }
+
+    const SearchInput& input_;
+    SearchEvents& events_;
+    std::vector<RunOutcome> runs_;
+};
+
 // Turns the events into report lines and a notice after each solution's line.
 class ReportWriter final : public SearchEvents {
 public:
@@ -117,7 +222,12 @@ private:
 
 void RunSearch(const SearchInput& input, SearchEvents& events, const ShowMessage& message)
 {
-    Search(input, events, message).Run();
+    const auto& flags = input.ruleFlags;
+    if (std::find(flags.begin() + std::min<std::size_t>(flags.size(), 2), flags.end(), true) != flags.end()) {
+        StepwiseSearch(input, events, message).Run();
+    } else {
+        BatchSearch(input, events).Run();
+    }
 }
 
 void RunSearch(const SearchInput& input, Report& report, const ShowMessage& notice)
