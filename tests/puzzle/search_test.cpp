@@ -66,6 +66,31 @@ TEST_P(SearchScenario, ReportsAndNotifiesInOrder)
     EXPECT_EQ(recorder.events, expected);
 }
 
+// Each line followed by a line break, alternately LF and CR LF.
+std::string BoxText(const std::vector<std::string_view>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i];
+        text += i % 2 == 0 ? "\n" : "\r\n";
+    }
+    return text;
+}
+
+// Straight from the boxes' texts: the same report and notices.
+TEST_P(SearchScenario, ReadsTheBoxTextsAlike)
+{
+    const Scenario& s = GetParam();
+    const std::string letters = BoxText(s.letterSets);
+    const std::string left = BoxText(s.left);
+    const std::string right = BoxText(s.right);
+    Recorder recorder;
+    RunSearchOnBoxes({s.ruleFlags, letters, left, right}, recorder, recorder.Notice());
+    std::vector<std::string> expected{"clear"};
+    expected.insert(expected.end(), s.events.begin(), s.events.end());
+    EXPECT_EQ(recorder.events, expected);
+}
+
 const std::vector<std::string_view> kVowelSets{"aeiou", "aeiouy"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,10 +216,14 @@ TEST(SearchEventsOverload, TellsEachLineAsAnEvent)
         }
         std::vector<std::string> events;
     } log;
+    const std::vector<std::string> expected{"failed 1 1 2 count", "passed 1 2", "solution 1 2 3",
+                                            "failed 2 1 2 true/false", "passed 2 2", "solution 2 2 0",
+                                            "solution 2 2 3"};
     RunSearch({{true, true}, kVowelSets, {"to do", "pony", "a bit"}, {"sofa bed", "malt", "pram", "ta da"}}, log);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"failed 1 1 2 count", "passed 1 2", "solution 1 2 3",
-                                                    "failed 2 1 2 true/false", "passed 2 2", "solution 2 2 0",
-                                                    "solution 2 2 3"}));
+    EXPECT_EQ(log.events, expected);
+    log.events.clear();
+    RunSearchOnBoxes({{true, true}, "aeiou\naeiouy", "to do\npony\na bit\n", "sofa bed\r\nmalt\npram\nta da"}, log);
+    EXPECT_EQ(log.events, expected);
 }
 
 TEST(SearchReport, IsEmptiedBeforeAnythingElse)
