@@ -5,8 +5,9 @@
 // run's reference is its own first left phrase's total (0 with no left
 // phrase), just as in the procedure step by step.
 //
-// A column is anything with ForEach(visit): a list of lines, or a box's text
-// walked line by line so that no list of its lines is ever made.
+// A column is anything with Evaluate(batch, visit), which hands each of its
+// phrases with its outcome to visit: a list of lines, or a box's text read
+// in one stream so that no list of its lines is ever made.
 #pragma once
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/box_lines.h"
 #include "puzzle/search_teller.h"
 #include "puzzle/set_batch.h"
 
@@ -29,10 +29,12 @@ class LineListColumn {
 public:
     explicit LineListColumn(const std::vector<std::string_view>& lines) : lines_(lines) {}
     template <class Visit>
-    void ForEach(Visit&& visit) const
+    void Evaluate(const SetBatch& batch, Visit&& visit) const
     {
+        SetBatch::Outcome outcome;
         for (const std::string_view line : lines_) {
-            if (!visit(line)) return;
+            batch.Evaluate(line, outcome);
+            if (!visit(line, outcome)) return;
         }
     }
 
@@ -44,9 +46,9 @@ class BoxTextColumn {
 public:
     explicit BoxTextColumn(std::string_view text) : text_(text) {}
     template <class Visit>
-    void ForEach(Visit&& visit) const
+    void Evaluate(const SetBatch& batch, Visit&& visit) const
     {
-        ForEachBoxLine(text_, visit);
+        batch.EvaluateLines(text_, visit);
     }
 
 private:
@@ -94,17 +96,15 @@ private:
     // run of rule 1 (or 2) is ticked.
     void Evaluate(const SetBatch& batch, std::size_t first, std::uint32_t countRuns, std::uint32_t alternationRuns)
     {
-        SetBatch::Outcome outcome;
         std::array<std::int32_t, SetBatch::kCapacity> reference{};
         std::int64_t wordNumber = 0;
-        left_.ForEach([&](std::string_view phrase) {
-            batch.Evaluate(phrase, outcome);
+        left_.Evaluate(batch, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
             if (++wordNumber == 1) {
-                reference = outcome.totals;
+                for (std::size_t i = 0; i < batch.Size(); ++i) reference[i] = outcome.Total(i);
             } else {
                 for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
                     const auto i = static_cast<std::size_t>(std::countr_zero(bits));
-                    if (outcome.totals[i] != reference[i]) {
+                    if (outcome.Total(i) != reference[i]) {
                         Outcome(1, first + i) = {wordNumber, phrase, {}};
                         countRuns &= ~(std::uint32_t{1} << i);
                     }
@@ -118,14 +118,13 @@ private:
         });
         if ((countRuns | alternationRuns) == 0) return;
         std::size_t index = 0;
-        right_.ForEach([&](std::string_view phrase) {
-            batch.Evaluate(phrase, outcome);
+        right_.Evaluate(batch, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
             for (std::uint32_t bits = alternationRuns & outcome.alternates; bits != 0; bits &= bits - 1) {
                 Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))).solutions.emplace_back(index, phrase);
             }
             for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
                 const auto i = static_cast<std::size_t>(std::countr_zero(bits));
-                if (outcome.totals[i] == reference[i]) Outcome(1, first + i).solutions.emplace_back(index, phrase);
+                if (outcome.Total(i) == reference[i]) Outcome(1, first + i).solutions.emplace_back(index, phrase);
             }
             ++index;
             return true;

@@ -9,7 +9,8 @@
 
 namespace vowlix {
 
-SetBatch::SetBatch(std::span<const std::string_view> letterSets) : size_(letterSets.size())
+SetBatch::SetBatch(std::span<const std::string_view> letterSets)
+    : size_(letterSets.size()), lanesMask_((std::uint32_t{1} << letterSets.size()) - 1)
 {
     std::vector<LetterSet> sets;
     sets.reserve(size_);
@@ -34,6 +35,8 @@ SetBatch::SetBatch(std::span<const std::string_view> letterSets) : size_(letterS
     for (unsigned b = 0; b < 0x80; ++b) byteLanes_[b] = lanesOf(UpperChar(b));
     byteLanes_[kBlank] = Lane(kBlankLane, 1);
     keep_[kBlank] = ~Word{0};
+    special_['\r'] = kCarriageReturn;
+    for (unsigned b = 0x80; b < 0x100; ++b) special_[b] = kWide;
     for (unsigned b = 0x80; b < 0x100; ++b) invalidLanes_[b - 0x80] = lanesOf(kInvalidByte + b);
     wide_.reserve(wide.size());
     for (const Char c : wide) wide_.emplace_back(c, lanesOf(c));
@@ -50,26 +53,34 @@ SetBatch::Word SetBatch::CharLanes(Char c) const
 
 void SetBatch::EvaluateChars(std::string_view phrase, Outcome& outcome) const
 {
-    outcome.totals.fill(0);
+    outcome.counted.fill(0);
     if (ToNfc(phrase, scratch_)) phrase = scratch_;
     Word previous = 0;
     Word failed = 0;
     Word sums = 0;
     std::size_t chunk = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(phrase.data());
     for (std::size_t pos = 0; pos < phrase.size();) {
-        const Char c = NextChar(phrase, pos);
-        const Word current = CharLanes(c);
+        Word current;
+        Word keep;
+        if (bytes[pos] < 0x80) {
+            current = byteLanes_[bytes[pos]];
+            keep = keep_[bytes[pos]];
+            ++pos;
+        } else {
+            current = CharLanes(NextChar(phrase, pos));
+            keep = 0;
+        }
         failed |= current & previous;
-        previous = current | (previous & (c == kBlank ? ~Word{0} : Word{0}));
+        previous = current | (previous & keep);
         sums += current;
-        if (++chunk == kChunk) {
-            AddTotals(sums, chunk, outcome);
+        if (++chunk == kChunk && pos < phrase.size()) {
+            AddChunk(sums, chunk, outcome);
             sums = 0;
             chunk = 0;
         }
     }
-    AddTotals(sums, chunk, outcome);
-    Finish(failed, outcome);
+    Finish(sums, chunk, failed, outcome);
 }
 
 }  // namespace vowlix

@@ -48,7 +48,7 @@ TEST(SetBatchKernel, AgreesWithApplyRule)
             for (std::size_t i = 0; i < size; ++i) {
                 TResultRec record;
                 ApplyRule(1, sets[i], phrase, record, nullptr);
-                EXPECT_EQ(outcome.totals[i], record.Counts[0])
+                EXPECT_EQ(outcome.Total(i), record.Counts[0])
                     << "set \"" << Escaped(sets[i]) << "\", phrase \"" << Escaped(phrase) << '"';
                 ApplyRule(2, sets[i], phrase, record, nullptr);
                 EXPECT_EQ((outcome.alternates >> i) & 1, record.Passed ? 1u : 0u)
@@ -68,7 +68,7 @@ TEST(SetBatchKernel, ReadsAHugeSetLikeItsLetters)
     SetBatch::Outcome outcome;
     for (const char* phrase : {"xa xa", "caf\xC3\xA9", "bb", "xe\xCC\x81"}) {
         batch.Evaluate(phrase, outcome);
-        EXPECT_EQ(outcome.totals[0], outcome.totals[1]) << phrase;
+        EXPECT_EQ(outcome.Total(0), outcome.Total(1)) << phrase;
         EXPECT_EQ(outcome.alternates & 1, (outcome.alternates >> 1) & 1) << phrase;
     }
 }
