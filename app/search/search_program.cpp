@@ -14,6 +14,7 @@
 #include "app/search/search_output.h"
 #include "app/search/word_lists.h"
 #include "puzzle/box_lines.h"
+#include "puzzle/format_text.h"
 #include "puzzle/search.h"
 
 namespace vowlix::search {
@@ -24,7 +25,7 @@ constexpr std::string_view kDefaultLetterSets[] = {"aeiou", "aeiouy"};
 
 int Fail(std::string_view message)
 {
-    WriteError("vowlix-search: " + std::string(message) + "\n");
+    WriteError(FormatText("vowlix-search: %s\n", {message}));
     return kError;
 }
 
@@ -44,7 +45,7 @@ public:
         std::string_view left;
         if (!ReadOne("--left", options_.left, "", inputs, left)) return error_;
         inputs.search.leftPhrases = BoxLines(left);
-        if (inputs.search.leftPhrases.empty()) return "--left " + options_.left + ": no phrase in the left column";
+        if (inputs.search.leftPhrases.empty()) return FormatText("--left %s: no phrase in the left column", {options_.left});
 
         std::string_view right;
         if (options_.right) {
@@ -77,11 +78,10 @@ private:
     {
         const bool standardInput = name == kStandardInput;
         const std::string shown = standardInput ? "standard input" : name;
-        progress_.Stage("reading " + shown);
+        progress_.Stage(FormatText("reading %s", {shown}));
         ReadResult read = standardInput ? ReadStandardInput() : ReadInputFile(name);
         if (read.error != ReadError::None) {
-            error_ = std::string(option) + " " + shown + std::string(about) + ": " +
-                     std::string(ReadErrorText(read.error));
+            error_ = FormatText("%s %s%s: %s", {option, shown, about, ReadErrorText(read.error)});
             return false;
         }
         text = read.input.Text();
@@ -93,22 +93,22 @@ private:
     {
         const int index = *options_.dictionary;
         const WordListName list = FindWordList(index, options_.dicIni ? &*options_.dicIni : nullptr);
-        const std::string option = "--dictionary " + std::string(kWordLists[index].option) + ":";
+        const std::string option = FormatText("--dictionary %s:", {kWordLists[index].option});
         if (options_.dicIni) {
             // The named Dic.ini must be there: without it every list would
             // silently be the default one.
             const ReadResult ini = ReadInputFile(*options_.dicIni);
             if (ini.error != ReadError::None) {
-                error_ = "--dic-ini " + *options_.dicIni + ": " + std::string(ReadErrorText(ini.error));
+                error_ = FormatText("--dic-ini %s: %s", {*options_.dicIni, ReadErrorText(ini.error)});
                 return false;
             }
         }
         if (list.fileName.empty()) {
-            error_ = option + ": " + list.iniName + " gives an empty name for this word list";
+            error_ = FormatText("%s %s gives an empty name for this word list", {option, list.iniName});
             return false;
         }
-        const std::string about = list.fromDefault ? " (the default, as " + list.iniName + " names none)"
-                                                   : " (named by " + list.iniName + ")";
+        const std::string about = FormatText(list.fromDefault ? " (the default, as %s names none)" : " (named by %s)",
+                                             {list.iniName});
         return ReadOne(option, list.fileName, about, inputs, text);
     }
 
