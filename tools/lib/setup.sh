@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 # What every build needs.
-BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev libicu-dev)
 # The Qt program, its headless tests and its screenshots.
 QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation)
 # The libFuzzer targets.

@@ -3,6 +3,8 @@
 
 #include <QStyledItemDelegate>
 
+#include "ui/qt/check_list_accessible.h"
+
 namespace vowlix {
 namespace {
 
@@ -31,6 +33,7 @@ CheckListBox::CheckListBox(int itemHeight, bool typeAhead, QWidget* parent)
         setItemDelegate(new FixedHeightDelegate(itemHeight, this));
         setUniformItemSizes(true);
     }
+    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { NotifyCheckChanged(*this, row(item)); });
 }
 
 void CheckListBox::AddItem(const QString& caption)

@@ -7,6 +7,7 @@
 namespace vowlix {
 
 class CheckListBox : public QListWidget {
+    Q_OBJECT
 public:
     CheckListBox(int itemHeight, bool typeAhead, QWidget* parent);
 

@@ -3,8 +3,10 @@
 
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <string>
+#include <utility>
 
 #include "platform/qt/event_handler.h"
 #include "platform/qt/message_box.h"
@@ -14,6 +16,7 @@
 #include "ui/form1_layout.h"
 #include "ui/geometry.h"
 #include "ui/link_settings.h"
+#include "ui/qt/accessible_factory.h"
 #include "ui/qt/box_text.h"
 #include "ui/qt/control_factory.h"
 #include "ui/qt/qt_looks.h"
@@ -51,6 +54,13 @@ private:
     std::vector<std::string> pending_;
 };
 
+// Each caption and the control it names: a screen reader tells the
+// control by its caption.
+constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
+    {"Label2", "RulesBox"},
+    {"Label3", "LettersMemo"},
+};
+
 template <class T>
 T* Control(const std::vector<QWidget*>& controls, std::string_view name)
 {
@@ -66,6 +76,7 @@ T* Control(const std::vector<QWidget*>& controls, std::string_view name)
 TForm1::TForm1(QWidget* parent) : QWidget(parent), notice_(ShowMessageBox)
 {
     InstallFontSubstitutes();
+    InstallAccessibleInterfaces();
     const WindowSpec& window = Form1Window();
     setObjectName(ToQString(window.name));
     setWindowTitle(ToQString(window.title));
@@ -91,6 +102,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), notice_(ShowMessageBox)
     LettersMemo = Control<QPlainTextEdit>(controls_, "LettersMemo");
 
     for (std::string_view item : RulesBoxItems()) RulesBox->AddItem(ToQString(item));
+    for (const auto& [label, control] : kCaptions) {
+        Control<QLabel>(controls_, label)->setBuddy(Control<QWidget>(controls_, control));
+    }
 
     const auto chain = TabChain(rows);
     for (std::size_t i = 1; i < chain.size(); ++i) {
@@ -149,13 +163,34 @@ void TForm1::setVisible(bool visible)
 
 void TForm1::PlaceOnScreen()
 {
+    // The frame's size is known only once the window exists on the desktop,
+    // and with some window managers only once they have framed it.
+    create();
     const QScreen* target = screen();
     if (target == nullptr) return;
+    placedFrame_ = windowHandle()->frameMargins();
     const QRect area = target->geometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = size().grownBy(placedFrame_);
     const Point origin = CentredPosition({area.x(), area.y(), area.width(), area.height()},
                                          {outer.width(), outer.height()});
+    // A move of a window places its frame's top-left corner.
     move(origin.x, origin.y);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A frame that arrives after the window was placed: centre it again,
+    // unless the window has been active, and so could have been moved.
+    if (placed_ && !beenActive_ && windowHandle() != nullptr && windowHandle()->frameMargins() != placedFrame_) {
+        PlaceOnScreen();
+    }
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) beenActive_ = true;
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

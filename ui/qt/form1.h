@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QMargins>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,14 +45,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // Centres the window on its screen, clamped to the screen's edges.
+    // Centres the window with its frame on its screen, each coordinate
+    // raised to the screen's edge.
     void PlaceOnScreen();
 
     std::vector<QWidget*> controls_;  // in the order of the layout's rows
     ShowMessage notice_;
     bool placed_ = false;
+    bool beenActive_ = false;
+    QMargins placedFrame_;  // the frame the window was centred with
 };
 
 // The main window, made by the program body.
