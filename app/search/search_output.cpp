@@ -10,7 +10,13 @@ namespace vowlix::search {
 
 void ReportLines::Append(const std::string& line)
 {
-    for (const char c : line) out_.Put(c == '\r' ? '\n' : c);
+    std::string_view rest = line;
+    for (std::size_t cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
+        out_.Write(rest.substr(0, cr));
+        out_.Put('\n');
+        rest.remove_prefix(cr + 1);
+    }
+    out_.Write(rest);
     out_.Put('\n');
 }
 

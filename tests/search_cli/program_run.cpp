@@ -10,7 +10,6 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,13 +145,6 @@ RunResult RunProgram(const RunSpec& spec)
             chdir(spec.folder.c_str()) != 0) {
             _exit(127);
         }
-#ifndef __SANITIZE_ADDRESS__
-        // A bounded address space, so that "too large for memory" does not
-        // hang on the machine's overcommit setting. AddressSanitizer needs
-        // far more address space, and bounds its allocations itself.
-        const rlimit limit{rlim_t{8} << 30, rlim_t{8} << 30};
-        setrlimit(RLIMIT_AS, &limit);
-#endif
         execv(pointers[0], pointers.data());
         _exit(127);
     }

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(SearchCli, Errors, ::testing::ValuesIn(kErrorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A file too large for the process's memory: a sparse file larger than a
-// 32-bit process can address, or than the address space the runner allows.
+// 32-bit process can address, or than half this machine's memory.
 #ifdef _WIN32
 constexpr std::uint64_t kHugeSize = std::uint64_t{3} << 30;
 
