@@ -105,7 +105,14 @@ private:
             Once(spec.name, o.dictionary, static_cast<int>(list - std::begin(kWordLists)));
             break;
         }
-        case Id::Set: o.letterSets.push_back({false, value}); break;
+        case Id::Set:
+            // A box line cannot hold a line break.
+            if (value.find_first_of("\r\n") != std::string::npos) {
+                result_.error = "--set: a letter set is one line, with no line break";
+                return;
+            }
+            o.letterSets.push_back({false, value});
+            break;
         case Id::Sets: o.letterSets.push_back({true, value}); break;
         case Id::Rule: {
             const std::size_t rule = value == "1" ? 1 : value == "2" ? 2 : 0;

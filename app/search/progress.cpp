@@ -30,10 +30,10 @@ void Progress::Stage(std::string stage)
     stage_ = std::move(stage);
 }
 
-void Progress::Searching(std::size_t phrases, const std::atomic<std::uint64_t>& found)
+void Progress::Searching(const std::atomic<std::uint64_t>& found)
 {
     const std::lock_guard lock(mutex_);
-    stage_ = FormatText("searching %d phrases", {static_cast<std::int64_t>(phrases)});
+    stage_ = "searching";
     found_ = &found;
 }
 

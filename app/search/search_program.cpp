@@ -29,11 +29,21 @@ int Fail(std::string_view message)
     return kError;
 }
 
-// What the search reads: the bytes of every input and the lines in them.
+// What the search reads: the bytes of every input, the columns' texts and
+// the letter sets.
 struct Inputs {
     std::vector<InputText> texts;
-    SearchInput search;
+    std::string_view left;
+    std::string_view right;
+    std::vector<std::string_view> letterSets;
+    // The letter sets as the text of the letters box: one line each.
+    std::string lettersText;
 };
+
+bool HasLine(std::string_view text)
+{
+    return !ForEachBoxLine(text, [](std::string_view) { return false; });
+}
 
 class InputReader {
 public:
@@ -42,32 +52,31 @@ public:
     // Empty on success, else the error's line.
     std::string Read(Inputs& inputs)
     {
-        std::string_view left;
-        if (!ReadOne("--left", options_.left, "", inputs, left)) return error_;
-        inputs.search.leftPhrases = BoxLines(left);
-        if (inputs.search.leftPhrases.empty()) return FormatText("--left %s: no phrase in the left column", {options_.left});
+        if (!ReadOne("--left", options_.left, "", inputs, inputs.left)) return error_;
+        if (!HasLine(inputs.left)) return FormatText("--left %s: no phrase in the left column", {options_.left});
 
-        std::string_view right;
         if (options_.right) {
-            if (!ReadOne("--right", *options_.right, "", inputs, right)) return error_;
-        } else if (!ReadWordList(inputs, right)) {
+            if (!ReadOne("--right", *options_.right, "", inputs, inputs.right)) return error_;
+        } else if (!ReadWordList(inputs, inputs.right)) {
             return error_;
         }
-        inputs.search.rightPhrases = BoxLines(right);
 
         if (options_.letterSets.empty()) {
-            inputs.search.letterSets.assign(std::begin(kDefaultLetterSets), std::end(kDefaultLetterSets));
+            inputs.letterSets.assign(std::begin(kDefaultLetterSets), std::end(kDefaultLetterSets));
         }
         for (const LetterSetSource& source : options_.letterSets) {
             if (!source.isFile) {
-                inputs.search.letterSets.push_back(source.text);
+                inputs.letterSets.push_back(source.text);
                 continue;
             }
             std::string_view sets;
             if (!ReadOne("--sets", source.text, "", inputs, sets)) return error_;
-            for (const std::string_view set : BoxLines(sets)) inputs.search.letterSets.push_back(set);
+            for (const std::string_view set : BoxLines(sets)) inputs.letterSets.push_back(set);
         }
-        inputs.search.ruleFlags = options_.ruleFlags;
+        for (const std::string_view set : inputs.letterSets) {
+            inputs.lettersText += set;
+            inputs.lettersText += '\n';
+        }
         return {};
     }
 
@@ -118,22 +127,27 @@ private:
 };
 
 // Runs the search in the format asked for; the number of solutions.
-std::uint64_t Search(const Options& options, const SearchInput& input, OutputStream& out, Progress& progress)
+std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
 {
     if (options.format == OutputFormat::Report) {
+        // Straight from the texts: no list of a long column's lines is made.
+        const SearchBoxes boxes{options.ruleFlags, inputs.lettersText, inputs.left, inputs.right};
         std::atomic<std::uint64_t> found{0};
-        progress.Searching(input.rightPhrases.size(), found);
+        progress.Searching(found);
         ReportLines report(out);
         // The window's notice shows a solution that is already a line of the
         // report: here it only counts.
-        RunSearch(input, report, [&found](const std::string&) { found.fetch_add(1, std::memory_order_relaxed); });
+        RunSearchOnBoxes(boxes, report,
+                         [&found](const std::string&) { found.fetch_add(1, std::memory_order_relaxed); });
         return found.load();
     }
+    // The solution list and JSON name phrases by their place in the column.
+    const SearchInput input{options.ruleFlags, inputs.letterSets, BoxLines(inputs.left), BoxLines(inputs.right)};
     SolutionPhrases phrases(input, out);
     JsonRuns json(input, out);
     SearchEvents& writer = options.format == OutputFormat::Json ? static_cast<SearchEvents&>(json) : phrases;
     SolutionCounter counter(writer);
-    progress.Searching(input.rightPhrases.size(), counter.found);
+    progress.Searching(counter.found);
     RunSearch(input, counter);
     json.Finish();
     return counter.found.load();
@@ -158,7 +172,7 @@ int Run(const std::vector<std::string>& args)
         return Fail(error);
     }
     OutputStream out(&progress);
-    const std::uint64_t found = Search(options, inputs.search, out, progress);
+    const std::uint64_t found = Search(options, inputs, out, progress);
     const bool written = out.Flush();
     progress.Stop();
     if (!written) return Fail("cannot write to standard output");

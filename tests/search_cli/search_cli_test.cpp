@@ -140,6 +140,7 @@ const ErrorCase kErrorCases[] = {
     {"value_not_taken", Sample({"--json=yes"}), "option '--json' takes no value"},
     {"given_twice", Sample({"--left", "left.txt"}), "option '--left' given twice"},
     {"no_such_rule", Sample({"--rule", "3"}), "--rule '3': no such rule (1 or 2)"},
+    {"letter_set_of_two_lines", Sample({"--set", "ae\niou"}), "--set: a letter set is one line, with no line break"},
     {"no_such_word_list", {"--left", "left.txt", "--dictionary", "huge"},
      "--dictionary 'huge': no such word list (small, medium or large)"},
     {"no_left_column", {"--right", "right.txt"}, "no left column: name its file with --left FILE"},
