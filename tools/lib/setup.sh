@@ -7,6 +7,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev l
 QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation)
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# Building and checking the packages: dpkg-shlibdeps for the .deb's
+# dependencies, the validators, and unzip for the Windows zip.
+PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils zip unzip)
+# The batch program's benchmark.
+BENCH_PACKAGES=(hyperfine python3)
 
 # run_as_root CMD...: runs CMD as root, through sudo when needed.
 run_as_root() {
