@@ -3,8 +3,10 @@
 
 # What every build needs.
 BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev)
-# The Qt program, its headless tests and its screenshots.
-QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation)
+# The Qt program, its headless tests and its screenshots. The fonts: faces
+# metric-compatible with Arial (Liberation Sans, Arimo), and DejaVu Sans, the
+# ordinary sans-serif face the tests fall back to.
+QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core)
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
