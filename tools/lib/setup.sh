@@ -5,8 +5,10 @@
 BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev)
 # The Qt program, its headless tests and its screenshots. The fonts: faces
 # metric-compatible with Arial (Liberation Sans, Arimo), and DejaVu Sans, the
-# ordinary sans-serif face the tests fall back to.
-QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core)
+# ordinary sans-serif face the tests fall back to. The installed program's
+# tests close its window from a small X client (libx11-dev) and watch its
+# files with strace.
+QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core libx11-dev strace)
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
