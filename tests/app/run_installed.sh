@@ -40,7 +40,8 @@ cd "$work/elsewhere"
 run=("$exe")
 if [ "$mode" = trace ]; then
     # One file per process and thread, so that no call is split in two.
-    run=(strace -ff -qq -o "$work/trace"
+    # LeakSanitizer cannot run under ptrace: the other runs look for leaks.
+    run=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -ff -qq -o "$work/trace"
          -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat
          "$exe")
 fi
