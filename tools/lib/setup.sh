@@ -7,8 +7,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev)
 # metric-compatible with Arial (Liberation Sans, Arimo), and DejaVu Sans, the
 # ordinary sans-serif face the tests fall back to. The installed program's
 # tests close its window from a small X client (libx11-dev) and watch its
-# files with strace.
-QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core libx11-dev strace)
+# files with strace; a screen reader's view of it is read over AT-SPI
+# (at-spi2-core, a session bus from dbus, python3-dbus).
+QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core libx11-dev strace
+             at-spi2-core dbus python3-dbus)
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
