@@ -177,20 +177,29 @@ void TForm1::PlaceOnScreen()
     move(origin.x, origin.y);
 }
 
-void TForm1::moveEvent(QMoveEvent* event)
+void TForm1::PlaceAgainIfFramed()
 {
-    QWidget::moveEvent(event);
-    // A frame that arrives after the window was placed: centre it again,
-    // unless the window has been active, and so could have been moved.
+    // A window manager tells the frame's size only once it has framed the
+    // window, which it may do after the first placing: centre the window
+    // again then, unless it has been active and so could have been moved.
     if (placed_ && !beenActive_ && windowHandle() != nullptr && windowHandle()->frameMargins() != placedFrame_) {
         PlaceOnScreen();
     }
 }
 
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    PlaceAgainIfFramed();
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) beenActive_ = true;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !beenActive_) {
+        PlaceAgainIfFramed();
+        beenActive_ = true;
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
