@@ -173,8 +173,9 @@ void TForm1::PlaceOnScreen()
     const QSize outer = size().grownBy(placedFrame_);
     const Point origin = CentredPosition({area.x(), area.y(), area.width(), area.height()},
                                          {outer.width(), outer.height()});
-    // A move of a window places its frame's top-left corner.
-    move(origin.x, origin.y);
+    // Placed by its client area, whose corner sits inside the frame: a move
+    // would take the frame's corner from what the widget last heard of it.
+    setGeometry(QRect(QPoint(origin.x + placedFrame_.left(), origin.y + placedFrame_.top()), size()));
 }
 
 void TForm1::PlaceAgainIfFramed()

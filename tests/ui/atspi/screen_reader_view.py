@@ -89,14 +89,18 @@ class Node:
             yield from child.walk()
 
 
-def wait_for(condition, seconds=20.0):
+def wait_for(condition, seconds=60.0):
+    """The condition's first true value; an object that goes away while the
+    window is still being built only means another try."""
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
+    while True:
+        try:
+            value = condition()
+        except dbus.DBusException:
+            value = None
+        if value or time.monotonic() >= deadline:
             return value
         time.sleep(0.1)
-    return condition()
 
 
 def find_program(bus):
@@ -124,6 +128,9 @@ def main():
             print("vowlix did not appear on the accessibility bus")
             return 1
         nodes = wait_for(lambda: [n for n in app.walk() if n.role == "list"] and list(app.walk()))
+        if not nodes:
+            print("vowlix's window never showed its rules list on the accessibility bus")
+            return 1
 
         def one(role, label):
             found = [n for n in nodes if n.role == role and n.label == label]

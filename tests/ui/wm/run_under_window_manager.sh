@@ -40,16 +40,27 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 [ -n "$window" ] || { echo "no framed Vowlix window appeared"; exit 1; }
-# Let the window settle: it may be placed again once its frame is known.
-sleep 1
-
-read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-x=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
-y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
-width=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p')
-height=$(xwininfo -id "$window" | sed -n 's/.*Height: *//p')
-outer_width=$((width + left + right)) outer_height=$((height + top + bottom))
-want_x=$(((1280 - outer_width) / 2)) want_y=$(((800 - outer_height) / 2))
-frame_x=$((x - left)) frame_y=$((y - top))
+# The window may be placed again once its frame is known: wait for it to
+# settle where it belongs, and say where it stayed if it does not.
+frame_place() {
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    local info x y width height
+    info=$(xwininfo -id "$window")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    outer_width=$((width + left + right)) outer_height=$((height + top + bottom))
+    want_x=$(((1280 - outer_width) / 2)) want_y=$(((800 - outer_height) / 2))
+    frame_x=$((x - left)) frame_y=$((y - top))
+}
+for _ in $(seq 100); do
+    frame_place
+    [ "$frame_x" -eq "$want_x" ] && [ "$frame_y" -eq "$want_y" ] && break
+    sleep 0.1
+done
+# Still there a moment later: nothing moves it on.
+sleep 0.5
+frame_place
 echo "frame $outer_width x $outer_height at $frame_x, $frame_y (margins $left $right $top $bottom); centred is $want_x, $want_y"
 [ "$frame_x" -eq "$want_x" ] && [ "$frame_y" -eq "$want_y" ]
