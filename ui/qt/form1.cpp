@@ -173,24 +173,34 @@ void TForm1::PlaceOnScreen()
     const QSize outer = size().grownBy(placedFrame_);
     const Point origin = CentredPosition({area.x(), area.y(), area.width(), area.height()},
                                          {outer.width(), outer.height()});
-    // A move of a window places its frame's top-left corner.
-    move(origin.x, origin.y);
+    // Placed by its client area, whose corner sits inside the frame: a move
+    // would take the frame's corner from what the widget last heard of it.
+    setGeometry(QRect(QPoint(origin.x + placedFrame_.left(), origin.y + placedFrame_.top()), size()));
 }
 
-void TForm1::moveEvent(QMoveEvent* event)
+void TForm1::PlaceAgainIfFramed()
 {
-    QWidget::moveEvent(event);
-    // A frame that arrives after the window was placed: centre it again,
-    // unless the window has been active, and so could have been moved.
+    // A window manager tells the frame's size only once it has framed the
+    // window, which it may do after the first placing: centre the window
+    // again then, unless it has been active and so could have been moved.
     if (placed_ && !beenActive_ && windowHandle() != nullptr && windowHandle()->frameMargins() != placedFrame_) {
         PlaceOnScreen();
     }
 }
 
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    PlaceAgainIfFramed();
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) beenActive_ = true;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !beenActive_) {
+        PlaceAgainIfFramed();
+        beenActive_ = true;
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

@@ -52,6 +52,9 @@ private:
     // Centres the window with its frame on its screen, each coordinate
     // raised to the screen's edge.
     void PlaceOnScreen();
+    // Centres the window again once its frame is known, up to the first
+    // time it is active.
+    void PlaceAgainIfFramed();
 
     std::vector<QWidget*> controls_;  // in the order of the layout's rows
     ShowMessage notice_;
