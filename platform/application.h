@@ -18,7 +18,8 @@ std::string DefaultTitle(std::string_view exePath);
 class TApplication {
 public:
     virtual ~TApplication();
-    // Full path of the running executable, UTF-8.
+    // Full path of the running executable as the file functions take it:
+    // its bytes on POSIX systems, whatever their encoding; UTF-8 on Windows.
     virtual std::string ExeName() const = 0;
     // The program sets no title of its own, so this is DefaultTitle(ExeName()).
     std::string Title() const { return DefaultTitle(ExeName()); }

@@ -13,7 +13,7 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue)
 {
-    if (!text_) text_ = ReadRegularFile(fileName_).value_or(std::string());
+    if (!text_) text_ = ReadRegularFile(fileName_, kMaxIniFileBytes).value_or(std::string());
     const auto value = FindIniValue(*text_, section, key);
     return value ? std::string(*value) : defaultValue;
 }

@@ -1,4 +1,4 @@
-// File names as the operating system takes them, from the program's UTF-8 text.
+// File names as the operating system takes them, from the program's strings.
 #pragma once
 
 #include <filesystem>

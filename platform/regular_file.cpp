@@ -1,17 +1,16 @@
 // ReadRegularFile: POSIX opens without blocking and checks the type of what
 // it opened; Windows, whose pipes and devices do not sit in folders, checks
-// the type and opens through the wide API.
+// the type and opens through the wide API. Both read in pieces and stop once
+// the file proves longer than allowed.
 #include "platform/regular_file.h"
 
-#include <new>
-#include <stdexcept>
+#include <cstdint>
 #include <system_error>
 
 #include "platform/native_path.h"
 
 #ifdef _WIN32
 #include <fstream>
-#include <iterator>
 #else
 #include <cerrno>
 #include <fcntl.h>
@@ -22,15 +21,32 @@
 namespace vowlix {
 namespace {
 
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+// Whether `got` more bytes still fit after `held`.
+bool Fits(std::size_t held, std::size_t got, std::size_t maxBytes) { return got <= maxBytes - held; }
+
 #ifdef _WIN32
 
-std::optional<std::string> ReadOpened(const std::filesystem::path& path)
+std::optional<std::string> ReadOpened(const std::filesystem::path& path, std::size_t maxBytes)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error) || error) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > maxBytes) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    char chunk[kChunkBytes];
+    for (;;) {
+        in.read(chunk, sizeof chunk);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (!Fits(bytes.size(), got, maxBytes)) return std::nullopt;
+        bytes.append(chunk, got);
+        if (!in) break;
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
 }
@@ -53,7 +69,7 @@ private:
     int fd_;
 };
 
-std::optional<std::string> ReadOpened(const std::filesystem::path& path)
+std::optional<std::string> ReadOpened(const std::filesystem::path& path, std::size_t maxBytes)
 {
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
     // waiting; the type check below then refuses it.
@@ -61,10 +77,11 @@ std::optional<std::string> ReadOpened(const std::filesystem::path& path)
     if (fd.get() < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return std::nullopt;
 
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[64 * 1024];
+    char chunk[kChunkBytes];
     for (;;) {
         const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
         if (got == 0) return bytes;
@@ -72,6 +89,7 @@ std::optional<std::string> ReadOpened(const std::filesystem::path& path)
             if (errno == EINTR) continue;
             return std::nullopt;
         }
+        if (!Fits(bytes.size(), static_cast<std::size_t>(got), maxBytes)) return std::nullopt;
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
 }
@@ -80,19 +98,12 @@ std::optional<std::string> ReadOpened(const std::filesystem::path& path)
 
 }  // namespace
 
-std::optional<std::string> ReadRegularFile(std::string_view name)
+std::optional<std::string> ReadRegularFile(std::string_view name, std::size_t maxBytes)
 {
     if (name.empty()) return std::nullopt;
     const auto path = NativePath(name);
     if (!path) return std::nullopt;
-    try {
-        return ReadOpened(*path);
-    } catch (const std::bad_alloc&) {
-        // Larger than the memory the process can have: unreadable here.
-        return std::nullopt;
-    } catch (const std::length_error&) {
-        return std::nullopt;
-    }
+    return ReadOpened(*path, maxBytes);
 }
 
 }  // namespace vowlix

@@ -1,5 +1,6 @@
-// Rule evaluation. The phrase is never copied: the rules walk its bytes
-// once, through per-byte tables of the letter set that already hold
+// Rule evaluation. ApplyRule brings both texts into NFC first (a copy is
+// made only for a text that may need it), then the rules walk the phrase's
+// bytes once, through per-byte tables of the letter set that already hold
 // ApplyRule's upper-casing and blank skipping, which reads exactly what a
 // normalised copy would hold. Only bytes from 0x80 up are decoded into
 // characters, and only where the set could hold them. Letter sets are
@@ -10,6 +11,7 @@
 #include <numeric>
 
 #include "puzzle/letter_set.h"
+#include "puzzle/nfc.h"
 #include "puzzle/text.h"
 
 namespace vowlix {
@@ -86,7 +88,7 @@ const LetterSet& PreparedSet(std::string_view text, Reading reading)
     if (!cache.valid || cache.reading != reading || cache.text != text) {
         cache.text.assign(text);
         cache.reading = reading;
-        cache.set.Assign(reading == Reading::Normalised ? UpperCased(text) : std::string(text));
+        cache.set.Assign(reading == Reading::Normalised ? UpperCased(Nfc(text)) : std::string(text));
         cache.valid = true;
     }
     return cache.set;
@@ -102,15 +104,20 @@ std::string InvalidRuleMessage(std::int32_t ruleNumber)
 void ApplyRule(std::int32_t ruleNumber, std::string_view letterSet, std::string_view phrase,
                TResultRec& result, const ShowMessage& showMessage)
 {
+    if (ruleNumber != 1 && ruleNumber != 2) {
+        if (showMessage) showMessage(InvalidRuleMessage(ruleNumber));
+        return;
+    }
+    // NFC comes before upper-casing: "e" + U+0301 must become the letter
+    // U+00E9 that a set lists, not "E" + U+0301.
+    thread_local std::string normalised;
+    if (ToNfc(phrase, normalised)) phrase = normalised;
     switch (ruleNumber) {
     case 1:
         Count<Reading::Normalised>(phrase, PreparedSet(letterSet, Reading::Normalised), result);
         break;
     case 2:
         Alternate<Reading::Normalised>(phrase, PreparedSet(letterSet, Reading::Normalised), result);
-        break;
-    default:
-        if (showMessage) showMessage(InvalidRuleMessage(ruleNumber));
         break;
     }
 }

@@ -1,10 +1,16 @@
 // The application object on Qt.
 #include "platform/qt/qt_application.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+
+#include <optional>
+#include <utility>
+
+#include "platform/executable_path.h"
 
 namespace vowlix {
 namespace {
@@ -28,11 +34,16 @@ QIcon ApplicationIcon()
 
 }  // namespace
 
-TQtApplication::TQtApplication(const char* exePath)
-    : argv_{const_cast<char*>(exePath ? exePath : "vowlix"), nullptr}, app_(argc_, argv_)
+TQtApplication::TQtApplication(const char* exePath, ToolkitStartWatch::Failure startFailure)
+    : argv_{const_cast<char*>(exePath ? exePath : "vowlix"), nullptr}
 {
-    QApplication::setWindowIcon(ApplicationIcon());
+    // The failure report names the program, so the object is known first.
     Application = this;
+    std::optional<ToolkitStartWatch> watch;
+    if (startFailure) watch.emplace(std::move(startFailure));
+    app_.emplace(argc_, argv_);
+    watch.reset();
+    QApplication::setWindowIcon(ApplicationIcon());
 }
 
 TQtApplication::~TQtApplication()
@@ -43,7 +54,13 @@ TQtApplication::~TQtApplication()
 
 std::string TQtApplication::ExeName() const
 {
-    return QCoreApplication::applicationFilePath().toStdString();
+    // Qt's own answer is text: for a folder whose name is not UTF-8 it is
+    // empty, and Dic.ini would be looked for in the current folder. The
+    // system's bytes find the folder again; Qt's answer, in the file system's
+    // encoding, serves only where the system has no /proc/self/exe.
+    std::string path = ExecutablePath();
+    if (path.empty()) path = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    return path;
 }
 
 void TQtApplication::Run()

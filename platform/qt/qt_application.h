@@ -5,22 +5,28 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/qt/toolkit_start.h"
 
 namespace vowlix {
 
 class TQtApplication final : public TApplication {
 public:
     // `exePath` is argv[0]; no further argument is handed to Qt, so the
-    // program reads none. Sets the global Application.
-    explicit TQtApplication(const char* exePath);
+    // program reads none. Sets the global Application before the toolkit
+    // starts. When the toolkit cannot start (no display), `startFailure` is
+    // called with the cause and must end the process; without it, Qt ends
+    // the process its own way.
+    explicit TQtApplication(const char* exePath, ToolkitStartWatch::Failure startFailure = {});
     ~TQtApplication() override;
     TQtApplication(const TQtApplication&) = delete;
     TQtApplication& operator=(const TQtApplication&) = delete;
 
+    // The path the system gives for the running executable.
     std::string ExeName() const override;
 
     // Runs the optional start-up hook; the program installs none.
@@ -45,7 +51,7 @@ public:
 private:
     int argc_ = 1;
     char* argv_[2];
-    QApplication app_;
+    std::optional<QApplication> app_;
     std::vector<std::unique_ptr<QWidget>> forms_;
 };
 

@@ -1,15 +1,30 @@
-# Copies PROGRAM into the fresh folder WORK beside the three default word
-# lists and a Dic.ini of the kind KIND (file, folder, fifo), runs it, and
-# checks exit code 0 and its whole standard output against EXPECTED_OUTPUT.
+# Copies PROGRAM into a fresh folder beside the three default word lists and
+# a Dic.ini of the kind KIND, runs it, and checks exit code 0 and its whole
+# standard output against EXPECTED_OUTPUT. KIND is file, folder or fifo, run
+# from the program's folder WORK; or latin1-folder: a Dic.ini file in
+# WORK/caf\xE9, a folder name that is not UTF-8, with the program run from
+# WORK, where a decoy Dic.ini names other word lists that are there too.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(COPY ${PROGRAM} DESTINATION ${WORK})
+if(KIND STREQUAL "latin1-folder")
+    string(ASCII 233 e_acute_latin1)
+    set(home "${WORK}/caf${e_acute_latin1}")
+    file(MAKE_DIRECTORY "${home}")
+    set(decoy "[Files]\nSmall Dictionary=decoy.dic\nMedium Dictionary=\nLarge Dictionary=decoy.dic\n")
+    file(WRITE ${WORK}/Dic.ini "${decoy}")
+    foreach(list decoy.dic Small.Dic General.Dic Full.Dic)
+        file(WRITE ${WORK}/${list} "words\n")
+    endforeach()
+else()
+    set(home "${WORK}")
+endif()
+file(COPY ${PROGRAM} DESTINATION "${home}")
 get_filename_component(name ${PROGRAM} NAME)
 foreach(list Small.Dic General.Dic Full.Dic)
-    file(WRITE ${WORK}/${list} "words\n")
+    file(WRITE "${home}/${list}" "words\n")
 endforeach()
-if(KIND STREQUAL "file")
-    file(WRITE ${WORK}/Dic.ini "[Files]\r\nSmall Dictionary=\r\n")
+if(KIND STREQUAL "file" OR KIND STREQUAL "latin1-folder")
+    file(WRITE "${home}/Dic.ini" "[Files]\r\nSmall Dictionary=\r\n")
 elseif(KIND STREQUAL "folder")
     file(MAKE_DIRECTORY ${WORK}/Dic.ini)
     file(WRITE ${WORK}/Dic.ini/Dic.ini "[Files]\nSmall Dictionary=\n")
@@ -23,7 +38,7 @@ else()
 endif()
 
 # A hang on Dic.ini ends here with a timeout instead of stalling the run.
-execute_process(COMMAND ${WORK}/${name} WORKING_DIRECTORY ${WORK}
+execute_process(COMMAND "${home}/${name}" WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 file(READ ${EXPECTED_OUTPUT} expected)
 if(NOT code STREQUAL "0")
@@ -31,5 +46,12 @@ if(NOT code STREQUAL "0")
 endif()
 if(NOT out STREQUAL expected)
     message(FATAL_ERROR "stdout:\n${out}\nexpected:\n${expected}")
+endif()
+if(KIND STREQUAL "latin1-folder")
+    # The probe rewrites the Dic.ini it read; the decoy must be as it was.
+    file(READ ${WORK}/Dic.ini after)
+    if(NOT after STREQUAL decoy)
+        message(FATAL_ERROR "the Dic.ini in the current folder was changed:\n${after}")
+    endif()
 endif()
 file(REMOVE_RECURSE ${WORK})

@@ -24,8 +24,9 @@ constexpr const char* kExeFile = "Vowlix.exe";
 constexpr const char* kBinFolder = "bin";
 #else
 constexpr const char* kExeFile = "vowlix";
-// On POSIX systems "\" and ":" may be part of a folder's name.
-constexpr const char* kBinFolder = "bin:x\\y";
+// On POSIX systems "\" and ":" may be part of a folder's name, and a name
+// is bytes that need not be UTF-8 (here "caf\xE9", Latin-1).
+constexpr const char* kBinFolder = "bin:x\\y caf\xE9";
 #endif
 
 // A temporary folder with the executable in bin/, a second folder other/,

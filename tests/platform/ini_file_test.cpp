@@ -2,6 +2,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -71,6 +72,30 @@ TEST_F(IniFileTest, LeavesAReadOnlyFileAndFolderAlone)
         EXPECT_EQ(ini.ReadString("Files", "Missing", "dflt"), "dflt");
     }
     EXPECT_EQ(test::Snapshot(folder.path()), before);
+}
+
+TEST_F(IniFileTest, ReadsAFileUpToTheSizeLimitAndNoLonger)
+{
+    // The key is the very last thing in the file, after comment lines.
+    const std::string tail = "[Files]\nSmall Dictionary=small.dic";
+    std::string padding(kMaxIniFileBytes - tail.size(), 'x');
+    padding.front() = ';';
+    padding.back() = '\n';
+    test::WriteFile(folder.path() / "Dic.ini", padding + tail);
+    EXPECT_EQ(TIniFile(name).ReadString("Files", "Small Dictionary", "dflt"), "small.dic");
+
+    // One byte more and the same text is no settings file.
+    test::WriteFile(folder.path() / "Dic.ini", padding + tail + "\n");
+    EXPECT_EQ(TIniFile(name).ReadString("Files", "Small Dictionary", "dflt"), "dflt");
+}
+
+TEST_F(IniFileTest, AHugeFileReadsAsEmpty)
+{
+    // 5 GiB, past what 32 bits count, mostly a hole on disk: its size alone
+    // refuses it.
+    test::WriteFile(folder.path() / "Dic.ini", kIni);
+    test::fs::resize_file(folder.path() / "Dic.ini", std::uintmax_t{5} << 30);
+    EXPECT_EQ(TIniFile(name).ReadString("Files", "Small Dictionary", "dflt"), "dflt");
 }
 
 // Something other than a readable regular file stands at the name.

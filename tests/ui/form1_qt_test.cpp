@@ -342,10 +342,13 @@ private slots:
 
     void placedCentredOnTheScreenWithinItsEdges()
     {
+        // Centred with its frame, where the screen gives one (2 px a side).
         const QSize screen = form->screen()->geometry().size();
-        const QPoint expected = screen == QSize(1280, 800) ? QPoint(78, 55)
-                              : screen == QSize(800, 600)  ? QPoint(0, 0)
-                                                           : QPoint(-1, -1);
+        const QSize frame = form->frameGeometry().size();
+        const QPoint expected = screen == QSize(1280, 800) && frame == QSize(1123, 689) ? QPoint(78, 55)
+                              : screen == QSize(1280, 800) && frame == QSize(1127, 693) ? QPoint(76, 53)
+                              : screen == QSize(800, 600)                               ? QPoint(0, 0)
+                                                                                         : QPoint(-1, -1);
         QCOMPARE(form->frameGeometry().topLeft(), expected);
     }
 

@@ -115,7 +115,14 @@ QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
 {
     QWidget* widget = MakeWidget(row, parent);
     widget->setObjectName(ToQString(row.name));
-    widget->setAccessibleName(ToQString(row.accessibleName));
+    // A control that shows its own text is told by it; the layout's name
+    // then says what it is for.
+    if (row.kind == ControlKind::Label || row.kind == ControlKind::StaticText) {
+        widget->setAccessibleName(ToQString(row.text));
+        widget->setAccessibleDescription(ToQString(row.accessibleName));
+    } else {
+        widget->setAccessibleName(ToQString(row.accessibleName));
+    }
     if (row.font != nullptr) widget->setFont(ToQFont(*row.font));
     ApplyColours(row, *widget);
     widget->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::NoFocus);

@@ -3,8 +3,10 @@
 
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <string>
+#include <utility>
 
 #include "platform/qt/event_handler.h"
 #include "platform/qt/message_box.h"
@@ -12,6 +14,7 @@
 #include "ui/form1_layout.h"
 #include "ui/geometry.h"
 #include "ui/link_settings.h"
+#include "ui/qt/accessible_factory.h"
 #include "ui/qt/control_factory.h"
 #include "ui/qt/qt_looks.h"
 #include "ui/qt/search_window.h"
@@ -27,6 +30,13 @@ QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Each caption and the control it names: a screen reader tells the
+// control by its caption.
+constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
+    {"Label2", "RulesBox"},
+    {"Label3", "LettersMemo"},
+};
 
 template <class T>
 T* Control(const std::vector<QWidget*>& controls, std::string_view name)
@@ -44,6 +54,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), notice_([this](const std::string& text) { return ShowOwnedMessageBox(text, *this); })
 {
     InstallFontSubstitutes();
+    InstallAccessibleInterfaces();
     const WindowSpec& window = Form1Window();
     setObjectName(ToQString(window.name));
     setWindowTitle(ToQString(window.title));
@@ -69,6 +80,9 @@ TForm1::TForm1(QWidget* parent)
     LettersMemo = Control<QPlainTextEdit>(controls_, "LettersMemo");
 
     for (std::string_view item : RulesBoxItems()) RulesBox->AddItem(ToQString(item));
+    for (const auto& [label, control] : kCaptions) {
+        Control<QLabel>(controls_, label)->setBuddy(Control<QWidget>(controls_, control));
+    }
 
     const auto chain = TabChain(rows);
     for (std::size_t i = 1; i < chain.size(); ++i) {
@@ -103,13 +117,44 @@ void TForm1::setVisible(bool visible)
 
 void TForm1::PlaceOnScreen()
 {
+    // The frame's size is known only once the window exists on the desktop,
+    // and with some window managers only once they have framed it.
+    create();
     const QScreen* target = screen();
     if (target == nullptr) return;
+    placedFrame_ = windowHandle()->frameMargins();
     const QRect area = target->geometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = size().grownBy(placedFrame_);
     const Point origin = CentredPosition({area.x(), area.y(), area.width(), area.height()},
                                          {outer.width(), outer.height()});
-    move(origin.x, origin.y);
+    // Placed by its client area, whose corner sits inside the frame: a move
+    // would take the frame's corner from what the widget last heard of it.
+    setGeometry(QRect(QPoint(origin.x + placedFrame_.left(), origin.y + placedFrame_.top()), size()));
+}
+
+void TForm1::PlaceAgainIfFramed()
+{
+    // A window manager tells the frame's size only once it has framed the
+    // window, which it may do after the first placing: centre the window
+    // again then, unless it has been active and so could have been moved.
+    if (placed_ && !beenActive_ && windowHandle() != nullptr && windowHandle()->frameMargins() != placedFrame_) {
+        PlaceOnScreen();
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    PlaceAgainIfFramed();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !beenActive_) {
+        PlaceAgainIfFramed();
+        beenActive_ = true;
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

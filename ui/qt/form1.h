@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QMargins>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,14 +53,22 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // Centres the window on its screen, clamped to the screen's edges.
+    // Centres the window with its frame on its screen, each coordinate
+    // raised to the screen's edge.
     void PlaceOnScreen();
+    // Centres the window again once its frame is known, up to the first
+    // time it is active.
+    void PlaceAgainIfFramed();
 
     std::vector<QWidget*> controls_;  // in the order of the layout's rows
     NoticeAction notice_;
     bool placed_ = false;
+    bool beenActive_ = false;
+    QMargins placedFrame_;  // the frame the window was centred with
 };
 
 // The main window, made by the program body.

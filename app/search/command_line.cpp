@@ -1,0 +1,175 @@
+// Parsing the command line: long options as GNU programs take them
+// ("--left FILE" or "--left=FILE", "--" ends the options).
+#include "app/search/command_line.h"
+
+#include <algorithm>
+
+#include "app/search/word_lists.h"
+#include "puzzle/format_text.h"
+
+namespace vowlix::search {
+namespace {
+
+enum class Id { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Solutions, Json, Help, Version };
+
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue;
+    Id id;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--left", true, Id::Left},          {"--right", true, Id::Right},
+    {"--dictionary", true, Id::Dictionary}, {"--dic-ini", true, Id::DicIni},
+    {"--set", true, Id::Set},            {"--sets", true, Id::Sets},
+    {"--rule", true, Id::Rule},          {"--solutions", false, Id::Solutions},
+    {"--json", false, Id::Json},         {"--help", false, Id::Help},
+    {"--version", false, Id::Version},
+};
+
+// Rules the window's rules list holds: 1 and 2.
+constexpr std::size_t kRuleCount = 2;
+
+class Parser {
+public:
+    ParsedCommandLine Parse(const std::vector<std::string>& args)
+    {
+        bool optionsEnded = false;
+        for (std::size_t i = 0; i < args.size() && result_.error.empty(); ++i) {
+            const std::string& arg = args[i];
+            if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+                return Fail(FormatText("unexpected argument '%s' (name files with --left and --right)", {arg}));
+            }
+            if (arg == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            const std::size_t equals = arg.find('=');
+            const std::string_view name = std::string_view(arg).substr(0, equals);
+            const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                           [&](const OptionSpec& o) { return o.name == name; });
+            if (spec == std::end(kOptions)) return Fail(FormatText("unknown option '%s' (see --help)", {name}));
+            std::string value;
+            if (spec->takesValue) {
+                if (equals != std::string::npos) {
+                    value = arg.substr(equals + 1);
+                } else if (i + 1 < args.size()) {
+                    value = args[++i];
+                } else {
+                    return Fail(FormatText("option '%s' needs a value", {name}));
+                }
+            } else if (equals != std::string::npos) {
+                return Fail(FormatText("option '%s' takes no value", {name}));
+            }
+            if (spec->id == Id::Help || spec->id == Id::Version) {
+                result_.options.action = spec->id == Id::Help ? Action::Help : Action::Version;
+                return result_;
+            }
+            Take(*spec, value);
+        }
+        if (result_.error.empty()) Check();
+        return result_;
+    }
+
+private:
+    ParsedCommandLine Fail(std::string error)
+    {
+        result_.error = std::move(error);
+        return result_;
+    }
+
+    template <class T>
+    void Once(std::string_view name, std::optional<T>& slot, T value)
+    {
+        if (slot) {
+            result_.error = FormatText("option '%s' given twice", {name});
+            return;
+        }
+        slot = std::move(value);
+    }
+
+    void Take(const OptionSpec& spec, const std::string& value)
+    {
+        Options& o = result_.options;
+        switch (spec.id) {
+        case Id::Left: Once(spec.name, left_, value); break;
+        case Id::Right: Once(spec.name, o.right, value); break;
+        case Id::DicIni: Once(spec.name, o.dicIni, value); break;
+        case Id::Dictionary: {
+            const auto list = std::find_if(std::begin(kWordLists), std::end(kWordLists),
+                                           [&](const WordListSetting& w) { return w.option == value; });
+            if (list == std::end(kWordLists)) {
+                result_.error = FormatText("--dictionary '%s': no such word list (small, medium or large)", {value});
+                return;
+            }
+            Once(spec.name, o.dictionary, static_cast<int>(list - std::begin(kWordLists)));
+            break;
+        }
+        case Id::Set:
+            // A box line cannot hold a line break.
+            if (value.find_first_of("\r\n") != std::string::npos) {
+                result_.error = "--set: a letter set is one line, with no line break";
+                return;
+            }
+            o.letterSets.push_back({false, value});
+            break;
+        case Id::Sets: o.letterSets.push_back({true, value}); break;
+        case Id::Rule: {
+            const std::size_t rule = value == "1" ? 1 : value == "2" ? 2 : 0;
+            if (rule == 0) {
+                result_.error = FormatText("--rule '%s': no such rule (1 or 2)", {value});
+                return;
+            }
+            o.ruleFlags.resize(kRuleCount, false);
+            o.ruleFlags[rule - 1] = true;
+            break;
+        }
+        case Id::Solutions: Format(OutputFormat::Solutions); break;
+        case Id::Json: Format(OutputFormat::Json); break;
+        case Id::Help:
+        case Id::Version: break;
+        }
+    }
+
+    void Format(OutputFormat format)
+    {
+        Options& o = result_.options;
+        if (o.format != OutputFormat::Report && o.format != format) {
+            result_.error = "--solutions and --json cannot be used together";
+            return;
+        }
+        o.format = format;
+    }
+
+    void Check()
+    {
+        Options& o = result_.options;
+        if (!left_) {
+            result_.error = "no left column: name its file with --left FILE";
+            return;
+        }
+        o.left = *left_;
+        if (!o.right && !o.dictionary) {
+            result_.error = "no right column: give --right FILE or --dictionary small|medium|large";
+        } else if (o.right && o.dictionary) {
+            result_.error = "--right and --dictionary both name the right column: give one";
+        } else if (o.dicIni && !o.dictionary) {
+            result_.error = "--dic-ini is read only for --dictionary";
+        }
+        if (!result_.error.empty()) return;
+        if (o.ruleFlags.empty()) o.ruleFlags.assign(kRuleCount, true);
+
+        int fromStandardInput = (o.left == kStandardInput) + (o.right && *o.right == kStandardInput);
+        for (const LetterSetSource& source : o.letterSets) fromStandardInput += source.isFile && source.text == kStandardInput;
+        if (fromStandardInput > 1) result_.error = "'-' (standard input) can be read for one input only";
+    }
+
+    ParsedCommandLine result_;
+    std::optional<std::string> left_;
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) { return Parser().Parse(args); }
+
+}  // namespace vowlix::search

@@ -1,0 +1,48 @@
+// The command line of vowlix-search: what it asks for, checked before any
+// file is opened.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vowlix::search {
+
+// The name that stands for standard input.
+inline constexpr std::string_view kStandardInput = "-";
+
+enum class OutputFormat { Report, Solutions, Json };
+enum class Action { Search, Help, Version };
+
+// One source of letter sets, in command-line order: a --set text, or the
+// lines of a --sets file.
+struct LetterSetSource {
+    bool isFile = false;
+    std::string text;  // the letter set, or the file's name
+};
+
+struct Options {
+    Action action = Action::Search;
+    std::string left;
+    std::optional<std::string> right;
+    // Index into the word lists of Dic.ini: 0 small, 1 medium, 2 large.
+    std::optional<int> dictionary;
+    std::optional<std::string> dicIni;
+    // Empty: the window's letter sets.
+    std::vector<LetterSetSource> letterSets;
+    // One flag per rule, rule 1 first; none given means every rule.
+    std::vector<bool> ruleFlags;
+    OutputFormat format = OutputFormat::Report;
+};
+
+struct ParsedCommandLine {
+    Options options;
+    // One line, without the program's name; empty when the command line is good.
+    std::string error;
+};
+
+// `args` are the arguments after the program's name, UTF-8.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace vowlix::search

@@ -1,0 +1,133 @@
+// Writing to the standard streams through the system's own calls, so that
+// nothing between the program and the file changes a byte.
+#include "app/search/output_stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "app/search/progress.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <unistd.h>
+#endif
+
+namespace vowlix::search {
+namespace {
+
+#ifdef _WIN32
+
+bool WriteAll(DWORD which, const char* bytes, std::size_t size)
+{
+    const HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    while (size > 0) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+        if (!WriteFile(handle, bytes, chunk, &written, nullptr) || written == 0) return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool WriteStdout(const char* bytes, std::size_t size) { return WriteAll(STD_OUTPUT_HANDLE, bytes, size); }
+bool WriteErr(const char* bytes, std::size_t size) { return WriteAll(STD_ERROR_HANDLE, bytes, size); }
+
+#else
+
+bool WriteAll(int fd, const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool WriteStdout(const char* bytes, std::size_t size) { return WriteAll(STDOUT_FILENO, bytes, size); }
+bool WriteErr(const char* bytes, std::size_t size) { return WriteAll(STDERR_FILENO, bytes, size); }
+
+#endif
+
+}  // namespace
+
+OutputStream::OutputStream(Progress* progress) : progress_(progress), buffer_(new char[kCapacity]) {}
+
+OutputStream::~OutputStream() { Flush(); }
+
+void OutputStream::Write(std::string_view bytes)
+{
+    if (bytes.size() > kCapacity - used_) {
+        Flush();
+        // Larger than the buffer: straight out.
+        if (bytes.size() >= kCapacity) {
+            WriteOut(bytes.data(), bytes.size());
+            return;
+        }
+    }
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+bool OutputStream::Flush()
+{
+    if (used_ > 0) WriteOut(buffer_.get(), used_);
+    used_ = 0;
+    return !failed_;
+}
+
+bool OutputStream::WriteOut(const char* bytes, std::size_t size)
+{
+    if (failed_) return false;
+    std::unique_lock<std::mutex> hold;
+    if (progress_ != nullptr) hold = progress_->Hold();
+    if (!WriteStdout(bytes, size)) failed_ = true;
+    return !failed_;
+}
+
+void WriteError(std::string_view text) { WriteErr(text.data(), text.size()); }
+
+#ifdef _WIN32
+
+bool ErrorIsTerminal()
+{
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+StandardStreams::StandardStreams()
+{
+    // A console shows the program's UTF-8 as it is meant only in code page
+    // 65001; files and pipes get the bytes either way.
+    DWORD mode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) ||
+        GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode)) {
+        consoleCodePage_ = GetConsoleOutputCP();
+        SetConsoleOutputCP(CP_UTF8);
+    }
+}
+
+StandardStreams::~StandardStreams()
+{
+    if (consoleCodePage_ != 0) SetConsoleOutputCP(consoleCodePage_);
+}
+
+#else
+
+bool ErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+StandardStreams::StandardStreams() = default;
+StandardStreams::~StandardStreams() = default;
+
+#endif
+
+}  // namespace vowlix::search

@@ -1,0 +1,65 @@
+// Standard output and standard error as the program writes them: output in
+// large buffered writes, messages in one write each.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+namespace vowlix::search {
+
+class Progress;
+
+// Standard output, written in large blocks. Bytes go out as they are (on
+// Windows in binary mode: a line ends in LF alone).
+class OutputStream {
+public:
+    // `progress`, when given, is wiped before each write reaches the terminal.
+    explicit OutputStream(Progress* progress = nullptr);
+    ~OutputStream();
+    OutputStream(const OutputStream&) = delete;
+    OutputStream& operator=(const OutputStream&) = delete;
+
+    void Write(std::string_view bytes);
+    // One byte, the fast way: most of the report goes out through here.
+    void Put(char byte)
+    {
+        if (used_ == kCapacity) Flush();
+        buffer_[used_++] = byte;
+    }
+    // Writes out what is buffered. False, now and from then on, once a
+    // write has failed (a full disk, a closed pipe).
+    bool Flush();
+
+private:
+    bool WriteOut(const char* bytes, std::size_t size);
+
+    static constexpr std::size_t kCapacity = std::size_t{1} << 20;
+    Progress* progress_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
+
+// Writes `text` to standard error at once.
+void WriteError(std::string_view text);
+
+// Whether standard error is a terminal (on Windows: a console).
+bool ErrorIsTerminal();
+
+// Prepares the standard streams: binary output on Windows, UTF-8 for a
+// console there. Undone when the object goes.
+class StandardStreams {
+public:
+    StandardStreams();
+    ~StandardStreams();
+    StandardStreams(const StandardStreams&) = delete;
+    StandardStreams& operator=(const StandardStreams&) = delete;
+
+private:
+#ifdef _WIN32
+    unsigned consoleCodePage_ = 0;
+#endif
+};
+
+}  // namespace vowlix::search

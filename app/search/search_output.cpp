@@ -1,0 +1,70 @@
+// The report lines, the solution list and the JSON runs.
+#include "app/search/search_output.h"
+
+#include <string>
+
+#include "app/search/json_text.h"
+#include "puzzle/format_text.h"
+
+namespace vowlix::search {
+
+void ReportLines::Append(const std::string& line)
+{
+    std::string_view rest = line;
+    for (std::size_t cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
+        out_.Write(rest.substr(0, cr));
+        out_.Put('\n');
+        rest.remove_prefix(cr + 1);
+    }
+    out_.Write(rest);
+    out_.Put('\n');
+}
+
+void SolutionPhrases::Solution(std::int32_t, std::int64_t, std::size_t rightIndex)
+{
+    const std::string_view phrase = input_.rightPhrases[rightIndex];
+    if (!written_.insert(phrase).second) return;
+    out_.Write(phrase);
+    out_.Put('\n');
+}
+
+void JsonRuns::StartRun(std::int32_t rule, std::int64_t setNumber)
+{
+    Finish();
+    out_.Write(FormatText("{\"rule\":%d,\"letter_set_number\":%d,\"letter_set\":%s",
+                          {std::int64_t{rule}, setNumber,
+                           JsonString(input_.letterSets[static_cast<std::size_t>(setNumber - 1)])}));
+}
+
+void JsonRuns::LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool)
+{
+    StartRun(rule, setNumber);
+    out_.Write(FormatText(",\"left_passed\":false,\"failed_at\":{\"word\":%d,\"phrase\":%s},\"solutions\":[]}\n",
+                          {wordNumber, JsonString(input_.leftPhrases[static_cast<std::size_t>(wordNumber - 1)])}));
+}
+
+void JsonRuns::LeftPassed(std::int32_t rule, std::int64_t setNumber)
+{
+    StartRun(rule, setNumber);
+    out_.Write(",\"left_passed\":true,\"failed_at\":null,\"solutions\":[");
+    runOpen_ = true;
+    firstSolution_ = true;
+}
+
+void JsonRuns::Solution(std::int32_t, std::int64_t, std::size_t rightIndex)
+{
+    if (!firstSolution_) out_.Put(',');
+    firstSolution_ = false;
+    out_.Write(JsonString(input_.rightPhrases[rightIndex]));
+}
+
+void JsonRuns::NoSolution(std::int32_t, std::int64_t) { Finish(); }
+
+void JsonRuns::Finish()
+{
+    if (!runOpen_) return;
+    out_.Write("]}\n");
+    runOpen_ = false;
+}
+
+}  // namespace vowlix::search

@@ -1,0 +1,95 @@
+// The three ways vowlix-search writes a search's outcome: the report lines
+// as the window's results box shows them, the solution phrases alone, or one
+// JSON object per run.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string_view>
+#include <unordered_set>
+
+#include "app/search/output_stream.h"
+#include "puzzle/search.h"
+
+namespace vowlix::search {
+
+// The report, line by line: a CR inside a line (the solution and
+// no-solution lines) is written as a line break, as the results box shows it.
+class ReportLines final : public Report {
+public:
+    explicit ReportLines(OutputStream& out) : out_(out) {}
+    // The search empties the report before its first line: nothing has been
+    // written yet, so there is nothing to take back.
+    void Clear() override {}
+    void Append(const std::string& line) override;
+
+private:
+    OutputStream& out_;
+};
+
+// Passes every event on to `next` and counts the solutions; `found` may be
+// read from another thread while the search runs.
+class SolutionCounter final : public SearchEvents {
+public:
+    explicit SolutionCounter(SearchEvents& next) : next_(next) {}
+    void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult) override
+    {
+        next_.LeftFailed(rule, setNumber, wordNumber, countResult);
+    }
+    void LeftPassed(std::int32_t rule, std::int64_t setNumber) override { next_.LeftPassed(rule, setNumber); }
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex) override
+    {
+        found.fetch_add(1, std::memory_order_relaxed);
+        next_.Solution(rule, setNumber, rightIndex);
+    }
+    void NoSolution(std::int32_t rule, std::int64_t setNumber) override { next_.NoSolution(rule, setNumber); }
+
+    std::atomic<std::uint64_t> found{0};
+
+private:
+    SearchEvents& next_;
+};
+
+// Each solution phrase once, at its first solution, one per line.
+class SolutionPhrases final : public SearchEvents {
+public:
+    SolutionPhrases(const SearchInput& input, OutputStream& out) : input_(input), out_(out) {}
+    void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool) override {}
+    void LeftPassed(std::int32_t, std::int64_t) override {}
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex) override;
+    void NoSolution(std::int32_t, std::int64_t) override {}
+
+private:
+    const SearchInput& input_;
+    OutputStream& out_;
+    std::unordered_set<std::string_view> written_;
+};
+
+// One JSON object per run, one per line:
+//   {"rule":2,"letter_set_number":1,"letter_set":"aeiou","left_passed":false,
+//    "failed_at":{"word":4,"phrase":"Lady Gaga"},"solutions":[]}
+// A run that passed the left column has "failed_at":null and its solutions
+// in right-column order. Texts are JSON strings; a byte that is not part of
+// valid UTF-8 is written as U+FFFD.
+class JsonRuns final : public SearchEvents {
+public:
+    JsonRuns(const SearchInput& input, OutputStream& out) : input_(input), out_(out) {}
+    ~JsonRuns() override { Finish(); }
+    void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult) override;
+    void LeftPassed(std::int32_t rule, std::int64_t setNumber) override;
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex) override;
+    void NoSolution(std::int32_t rule, std::int64_t setNumber) override;
+    // Ends the run still open; the search's last run has no event after its
+    // last solution.
+    void Finish();
+
+private:
+    void StartRun(std::int32_t rule, std::int64_t setNumber);
+
+    const SearchInput& input_;
+    OutputStream& out_;
+    bool runOpen_ = false;
+    bool firstSolution_ = true;
+};
+
+}  // namespace vowlix::search

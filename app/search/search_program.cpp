@@ -1,0 +1,196 @@
+// RunSearchProgram: every input is read and checked before the search
+// starts, so that an error leaves standard output untouched.
+#include "app/search/search_program.h"
+
+#include <atomic>
+#include <exception>
+#include <new>
+
+#include "app/search/command_line.h"
+#include "app/search/help_text.h"
+#include "app/search/input_file.h"
+#include "app/search/output_stream.h"
+#include "app/search/progress.h"
+#include "app/search/search_output.h"
+#include "app/search/word_lists.h"
+#include "puzzle/box_lines.h"
+#include "puzzle/format_text.h"
+#include "puzzle/search.h"
+
+namespace vowlix::search {
+namespace {
+
+// The window's letter sets, used when the command line names none.
+constexpr std::string_view kDefaultLetterSets[] = {"aeiou", "aeiouy"};
+
+int Fail(std::string_view message)
+{
+    WriteError(FormatText("vowlix-search: %s\n", {message}));
+    return kError;
+}
+
+// What the search reads: the bytes of every input, the columns' texts and
+// the letter sets.
+struct Inputs {
+    std::vector<InputText> texts;
+    std::string_view left;
+    std::string_view right;
+    std::vector<std::string_view> letterSets;
+    // The letter sets as the text of the letters box: one line each.
+    std::string lettersText;
+};
+
+bool HasLine(std::string_view text)
+{
+    return !ForEachBoxLine(text, [](std::string_view) { return false; });
+}
+
+class InputReader {
+public:
+    InputReader(const Options& options, Progress& progress) : options_(options), progress_(progress) {}
+
+    // Empty on success, else the error's line.
+    std::string Read(Inputs& inputs)
+    {
+        if (!ReadOne("--left", options_.left, "", inputs, inputs.left)) return error_;
+        if (!HasLine(inputs.left)) return FormatText("--left %s: no phrase in the left column", {options_.left});
+
+        if (options_.right) {
+            if (!ReadOne("--right", *options_.right, "", inputs, inputs.right)) return error_;
+        } else if (!ReadWordList(inputs, inputs.right)) {
+            return error_;
+        }
+
+        if (options_.letterSets.empty()) {
+            inputs.letterSets.assign(std::begin(kDefaultLetterSets), std::end(kDefaultLetterSets));
+        }
+        for (const LetterSetSource& source : options_.letterSets) {
+            if (!source.isFile) {
+                inputs.letterSets.push_back(source.text);
+                continue;
+            }
+            std::string_view sets;
+            if (!ReadOne("--sets", source.text, "", inputs, sets)) return error_;
+            for (const std::string_view set : BoxLines(sets)) inputs.letterSets.push_back(set);
+        }
+        for (const std::string_view set : inputs.letterSets) {
+            inputs.lettersText += set;
+            inputs.lettersText += '\n';
+        }
+        return {};
+    }
+
+private:
+    // Reads `name` for `option`; `about` follows the name in a message.
+    bool ReadOne(std::string_view option, const std::string& name, std::string_view about, Inputs& inputs,
+                 std::string_view& text)
+    {
+        const bool standardInput = name == kStandardInput;
+        const std::string shown = standardInput ? "standard input" : name;
+        progress_.Stage(FormatText("reading %s", {shown}));
+        ReadResult read = standardInput ? ReadStandardInput() : ReadInputFile(name);
+        if (read.error != ReadError::None) {
+            error_ = FormatText("%s %s%s: %s", {option, shown, about, ReadErrorText(read.error)});
+            return false;
+        }
+        text = read.input.Text();
+        inputs.texts.push_back(std::move(read.input));
+        return true;
+    }
+
+    bool ReadWordList(Inputs& inputs, std::string_view& text)
+    {
+        const int index = *options_.dictionary;
+        const WordListName list = FindWordList(index, options_.dicIni ? &*options_.dicIni : nullptr);
+        const std::string option = FormatText("--dictionary %s:", {kWordLists[index].option});
+        if (options_.dicIni) {
+            // The named Dic.ini must be there: without it every list would
+            // silently be the default one.
+            const ReadResult ini = ReadInputFile(*options_.dicIni);
+            if (ini.error != ReadError::None) {
+                error_ = FormatText("--dic-ini %s: %s", {*options_.dicIni, ReadErrorText(ini.error)});
+                return false;
+            }
+        }
+        if (list.fileName.empty()) {
+            error_ = FormatText("%s %s gives an empty name for this word list", {option, list.iniName});
+            return false;
+        }
+        const std::string about = FormatText(list.fromDefault ? " (the default, as %s names none)" : " (named by %s)",
+                                             {list.iniName});
+        return ReadOne(option, list.fileName, about, inputs, text);
+    }
+
+    const Options& options_;
+    Progress& progress_;
+    std::string error_;
+};
+
+// Runs the search in the format asked for; the number of solutions.
+std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
+{
+    if (options.format == OutputFormat::Report) {
+        // Straight from the texts: no list of a long column's lines is made.
+        const SearchBoxes boxes{options.ruleFlags, inputs.lettersText, inputs.left, inputs.right};
+        std::atomic<std::uint64_t> found{0};
+        progress.Searching(found);
+        ReportLines report(out);
+        // The window's notice shows a solution that is already a line of the
+        // report: here it only counts.
+        RunSearchOnBoxes(boxes, report,
+                         [&found](const std::string&) { found.fetch_add(1, std::memory_order_relaxed); });
+        return found.load();
+    }
+    // The solution list and JSON name phrases by their place in the column.
+    const SearchInput input{options.ruleFlags, inputs.letterSets, BoxLines(inputs.left), BoxLines(inputs.right)};
+    SolutionPhrases phrases(input, out);
+    JsonRuns json(input, out);
+    SearchEvents& writer = options.format == OutputFormat::Json ? static_cast<SearchEvents&>(json) : phrases;
+    SolutionCounter counter(writer);
+    progress.Searching(counter.found);
+    RunSearch(input, counter);
+    json.Finish();
+    return counter.found.load();
+}
+
+int Run(const std::vector<std::string>& args)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) return Fail(parsed.error);
+    const Options& options = parsed.options;
+    if (options.action != Action::Search) {
+        OutputStream out;
+        out.Write(options.action == Action::Help ? kHelpText : kVersionText);
+        return out.Flush() ? kSolutionFound : Fail("cannot write to standard output");
+    }
+
+    Progress progress(ErrorIsTerminal());
+    Inputs inputs;
+    const std::string error = InputReader(options, progress).Read(inputs);
+    if (!error.empty()) {
+        progress.Stop();
+        return Fail(error);
+    }
+    OutputStream out(&progress);
+    const std::uint64_t found = Search(options, inputs, out, progress);
+    const bool written = out.Flush();
+    progress.Stop();
+    if (!written) return Fail("cannot write to standard output");
+    return found > 0 ? kSolutionFound : kNoSolution;
+}
+
+}  // namespace
+
+int RunSearchProgram(const std::vector<std::string>& args)
+{
+    const StandardStreams streams;
+    try {
+        return Run(args);
+    } catch (const std::bad_alloc&) {
+        return Fail("out of memory: the inputs are too large for this system");
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+}
+
+}  // namespace vowlix::search

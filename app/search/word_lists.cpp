@@ -1,0 +1,45 @@
+// FindWordList: the dictionary object finds the name as the window's start-up
+// does; where it keeps none (no such file), Dic.ini is asked again for the
+// name it gave, so that the error can name it.
+#include "app/search/word_lists.h"
+
+#include "platform/application.h"
+#include "platform/folder_part.h"
+#include "platform/ini_file.h"
+
+namespace vowlix::search {
+namespace {
+
+// The name Dic.ini gives for `setting`, or the default beside the executable.
+WordListName NameFromIni(const WordListSetting& setting, const std::string& iniName, const std::string& exeDir)
+{
+    const std::string section(kDicIniSection);
+    const std::string key(setting.key);
+    TIniFile ini(iniName);
+    const std::string defaultName = exeDir + std::string(setting.defaultFile);
+    // A look-up that gives the default for two different defaults has no key.
+    const std::string named = ini.ReadString(section, key, defaultName);
+    const bool fromDefault = named == defaultName && ini.ReadString(section, key, std::string()) != defaultName;
+    return {named, iniName, fromDefault};
+}
+
+}  // namespace
+
+WordListName FindWordList(int index, const std::string* dicIni)
+{
+    const WordListSetting& setting = kWordLists[index];
+    if (dicIni != nullptr) {
+        return NameFromIni(setting, *dicIni, FolderPart(Application->ExeName()));
+    }
+    const TDic dic(0);
+    const std::string iniName = dic.FExeDir + "Dic.ini";
+    const std::string& found = dic.*setting.field;
+    if (!found.empty()) {
+        WordListName name = NameFromIni(setting, iniName, dic.FExeDir);
+        name.fileName = found;
+        return name;
+    }
+    return NameFromIni(setting, iniName, dic.FExeDir);
+}
+
+}  // namespace vowlix::search
