@@ -1,5 +1,5 @@
 // P3: a click on Search in the real window against the core search on the
-// same lists (BoxLines and RunSearch), right columns of 10^5 and 10^6
+// same texts (RunSearchOnBoxes, as the click runs it), right columns of 10^5 and 10^6
 // phrases, with no solution and with one phrase in 50 a solution. The
 // notice is stubbed: what a solution costs before its notice is the work
 // of putting its line on screen. Run interleaved
@@ -19,7 +19,6 @@
 #include "bench/puzzle/corpus.h"
 #include "bench/support/ratio_reporter.h"
 #include "platform/qt/qt_application.h"
-#include "puzzle/box_lines.h"
 #include "puzzle/search.h"
 #include "ui/form1_texts.h"
 #include "ui/qt/box_text.h"
@@ -132,11 +131,12 @@ void Core(benchmark::State& state, bool withSolutions)
     Lines report;
     std::size_t notices = 0;
     for (auto _ : state) {
-        const SearchInput input{.ruleFlags = {true, true},
-                                .letterSets = BoxLines(kLettersMemoText),
-                                .leftPhrases = BoxLines(kTestList1Text),
-                                .rightPhrases = BoxLines(right)};
-        RunSearch(input, report, [&notices](const std::string&) { ++notices; });
+        // The search a click runs, on the same texts.
+        const SearchBoxes boxes{.ruleFlags = {true, true},
+                                .lettersText = kLettersMemoText,
+                                .leftText = kTestList1Text,
+                                .rightText = right};
+        RunSearchOnBoxes(boxes, report, [&notices](const std::string&) { ++notices; });
         benchmark::DoNotOptimize(report.lines.data());
     }
     state.counters["solutions"] = static_cast<double>(notices) / static_cast<double>(state.iterations());

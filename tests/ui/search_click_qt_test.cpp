@@ -102,7 +102,8 @@ void SendCloseRequest(WId window)
     event.data.data32[0] = atom("WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    // A round trip: the server has taken the event before the connection ends.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
 }
 
@@ -297,9 +298,10 @@ private slots:
             // As the session's end or another program closes it.
             QTimer::singleShot(0, main, [main] { main->close(); });
         });
+        // Once the program's loop runs; the rule's tick is not under test.
         QTimer::singleShot(0, main, [main] {
-            Tick(*main->RulesBox, 1);
-            QTest::mouseClick(main->SearchBtn, Qt::LeftButton);
+            main->RulesBox->item(1)->setCheckState(Qt::Checked);
+            main->SearchBtn->click();
         });
         bool ran = false;
         QTimer::singleShot(0, [&] { ran = true; });
@@ -326,9 +328,10 @@ private slots:
             // or the session's end does, while the notice blocks it.
             QTimer::singleShot(100, &box, [main] { SendCloseRequest(main->winId()); });
         });
+        // Once the program's loop runs; the rule's tick is not under test.
         QTimer::singleShot(0, main, [main] {
-            Tick(*main->RulesBox, 1);
-            QTest::mouseClick(main->SearchBtn, Qt::LeftButton);
+            main->RulesBox->item(1)->setCheckState(Qt::Checked);
+            main->SearchBtn->click();
         });
         bool timedOut = false;
         QTimer::singleShot(20000, [&] {
