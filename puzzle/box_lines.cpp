@@ -1,4 +1,4 @@
-// Splitting a box's text into lines.
+// Splitting a box's text into a list of lines.
 #include "puzzle/box_lines.h"
 
 namespace vowlix {
@@ -6,15 +6,13 @@ namespace vowlix {
 std::vector<std::string_view> BoxLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r' && end < text.size()) --stop;
-        lines.push_back(text.substr(start, stop - start));
-        start = end + 1;
-    }
+    if (text.empty()) return lines;
+    // Every LF ends a line; text after the last one is one line more.
+    lines.reserve(CountNewlines(text.data(), text.data() + text.size()) + (text.back() == '\n' ? 0 : 1));
+    ForEachBoxLine(text, [&](std::string_view line) {
+        lines.push_back(line);
+        return true;
+    });
     return lines;
 }
 

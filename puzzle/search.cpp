@@ -1,104 +1,35 @@
 // The search procedure.
 #include "puzzle/search.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "puzzle/batch_search.h"
+#include "puzzle/box_lines.h"
 #include "puzzle/format_text.h"
+#include "puzzle/stepwise_search.h"
 
 namespace vowlix {
 namespace {
 
-// One search: the record and the reference total are shared by all runs.
-class Search {
+// Turns the outcome into report lines and a notice after each solution's line.
+class ReportWriter final : public SearchTeller {
 public:
-    Search(const SearchInput& input, SearchEvents& events, const ShowMessage& message)
-        : input_(input), events_(events), message_(message)
-    {
-    }
-
-    void Run()
-    {
-        for (std::size_t r = 0; r < input_.ruleFlags.size(); ++r) {
-            if (!input_.ruleFlags[r]) continue;
-            for (std::size_t s = 0; s < input_.letterSets.size(); ++s) {
-                RunOne(static_cast<std::int32_t>(r + 1), static_cast<std::int64_t>(s + 1),
-                       input_.letterSets[s]);
-            }
-        }
-    }
-
-private:
-    void RunOne(std::int32_t rule, std::int64_t setNumber, std::string_view letterSet)
-    {
-        if (!LeftColumnPasses(rule, setNumber, letterSet)) return;
-        events_.LeftPassed(rule, setNumber);
-        bool solved = false;
-        const auto& right = input_.rightPhrases;
-        for (std::size_t i = 0; i < right.size(); ++i) {
-            ApplyRule(rule, letterSet, right[i], record_, message_);
-            if (!Agrees()) continue;
-            solved = true;
-            events_.Solution(rule, setNumber, i);
-        }
-        if (!solved) events_.NoSolution(rule, setNumber);
-    }
-
-    // Evaluates the left phrases up to the first that fails, and reports it.
-    bool LeftColumnPasses(std::int32_t rule, std::int64_t setNumber, std::string_view letterSet)
-    {
-        const auto& left = input_.leftPhrases;
-        for (std::size_t w = 0; w < left.size(); ++w) {
-            ApplyRule(rule, letterSet, left[w], record_, message_);
-            if (record_.ResultType == kCountResult) {
-                if (w == 0) {
-                    referenceTotal_ = record_.Counts[0];
-                    continue;
-                }
-                if (record_.Counts[0] == referenceTotal_) continue;
-            } else if (record_.Passed) {
-                continue;
-            }
-            events_.LeftFailed(rule, setNumber, static_cast<std::int64_t>(w + 1),
-                               record_.ResultType == kCountResult);
-            return false;
-        }
-        return true;
-    }
-
-    bool Agrees() const
-    {
-        return record_.ResultType == kCountResult ? record_.Counts[0] == referenceTotal_
-                                                  : record_.Passed;
-    }
-
-    const SearchInput& input_;
-    SearchEvents& events_;
-    const ShowMessage& message_;
-    TResultRec record_;
-    std::int32_t referenceTotal_ = 0;
-};
-
-// Turns the events into report lines and a notice after each solution's line.
-class ReportWriter final : public SearchEvents {
-public:
-    ReportWriter(const SearchInput& input, Report& report, const ShowMessage& notice)
-        : input_(input), report_(report), notice_(notice)
-    {
-    }
-    void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber,
-                    bool countResult) override
+    ReportWriter(Report& report, const ShowMessage& notice) : report_(report), notice_(notice) {}
+    void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult,
+                    std::string_view phrase) override
     {
         const std::string_view format = countResult ? kCountFailure : kTrueFalseFailure;
-        report_.Append(FormatText(format, {std::int64_t{rule}, setNumber, wordNumber,
-                                           input_.leftPhrases[static_cast<std::size_t>(wordNumber - 1)]}));
+        report_.Append(FormatText(format, {std::int64_t{rule}, setNumber, wordNumber, phrase}));
     }
     void LeftPassed(std::int32_t rule, std::int64_t setNumber) override
     {
         report_.Append(FormatText(kLeftColumnPassed, {std::int64_t{rule}, setNumber}));
     }
-    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex) override
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t, std::string_view phrase) override
     {
-        const std::string line = FormatText(kSolution, {std::int64_t{rule}, setNumber, input_.rightPhrases[rightIndex]});
+        const std::string line = FormatText(kSolution, {std::int64_t{rule}, setNumber, phrase});
         report_.Append(line);
         notice_(line);
     }
@@ -108,23 +39,89 @@ public:
     }
 
 private:
-    const SearchInput& input_;
     Report& report_;
     const ShowMessage& notice_;
 };
+
+// Hands the outcome on as SearchEvents, without the phrases.
+class EventForwarder final : public SearchTeller {
+public:
+    explicit EventForwarder(SearchEvents& events) : events_(events) {}
+    void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult,
+                    std::string_view) override
+    {
+        events_.LeftFailed(rule, setNumber, wordNumber, countResult);
+    }
+    void LeftPassed(std::int32_t rule, std::int64_t setNumber) override { events_.LeftPassed(rule, setNumber); }
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex, std::string_view) override
+    {
+        events_.Solution(rule, setNumber, rightIndex);
+    }
+    void NoSolution(std::int32_t rule, std::int64_t setNumber) override { events_.NoSolution(rule, setNumber); }
+
+private:
+    SearchEvents& events_;
+};
+
+// True when a rule beyond 1 and 2 is ticked.
+bool TicksAnUnknownRule(const std::vector<bool>& flags)
+{
+    return std::find(flags.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(flags.size(), 2)),
+                     flags.end(), true) != flags.end();
+}
+
+bool Ticked(const std::vector<bool>& flags, std::size_t rule) { return flags.size() >= rule && flags[rule - 1]; }
+
+void Search(const SearchInput& input, SearchTeller& teller, const ShowMessage& message)
+{
+    if (TicksAnUnknownRule(input.ruleFlags)) {
+        RunStepwiseSearch(input, teller, message);
+        return;
+    }
+    const LineListColumn left(input.leftPhrases);
+    const LineListColumn right(input.rightPhrases);
+    BatchSearch(Ticked(input.ruleFlags, 1), Ticked(input.ruleFlags, 2), input.letterSets, left, right, teller).Run();
+}
+
+void Search(const SearchBoxes& boxes, SearchTeller& teller, const ShowMessage& message)
+{
+    const std::vector<std::string_view> letterSets = BoxLines(boxes.lettersText);
+    if (TicksAnUnknownRule(boxes.ruleFlags)) {
+        RunStepwiseSearch({boxes.ruleFlags, letterSets, BoxLines(boxes.leftText), BoxLines(boxes.rightText)},
+                          teller, message);
+        return;
+    }
+    const BoxTextColumn left(boxes.leftText);
+    const BoxTextColumn right(boxes.rightText);
+    BatchSearch(Ticked(boxes.ruleFlags, 1), Ticked(boxes.ruleFlags, 2), letterSets, left, right, teller).Run();
+}
 
 }  // namespace
 
 void RunSearch(const SearchInput& input, SearchEvents& events, const ShowMessage& message)
 {
-    Search(input, events, message).Run();
+    EventForwarder forwarder(events);
+    Search(input, forwarder, message);
 }
 
 void RunSearch(const SearchInput& input, Report& report, const ShowMessage& notice)
 {
     report.Clear();
-    ReportWriter writer(input, report, notice);
-    RunSearch(input, writer, notice);
+    ReportWriter writer(report, notice);
+    Search(input, writer, notice);
+}
+
+void RunSearchOnBoxes(const SearchBoxes& boxes, SearchEvents& events, const ShowMessage& message)
+{
+    EventForwarder forwarder(events);
+    Search(boxes, forwarder, message);
+}
+
+void RunSearchOnBoxes(const SearchBoxes& boxes, Report& report, const ShowMessage& notice)
+{
+    report.Clear();
+    ReportWriter writer(report, notice);
+    Search(boxes, writer, notice);
 }
 
 }  // namespace vowlix

@@ -66,4 +66,18 @@ public:
 // `message` is ApplyRule's message box, for a rule number it does not know.
 void RunSearch(const SearchInput& input, SearchEvents& events, const ShowMessage& message = nullptr);
 
+// The same search with the three boxes given as their texts: the columns
+// are read line by line as BoxLines reads them, straight from the text,
+// and no list of their lines is made. This is the lean way in for long
+// columns: the memory it needs beyond the texts is that of the solutions.
+struct SearchBoxes {
+    std::vector<bool> ruleFlags;
+    std::string_view lettersText;
+    std::string_view leftText;
+    std::string_view rightText;
+};
+
+void RunSearchOnBoxes(const SearchBoxes& boxes, Report& report, const ShowMessage& notice);
+void RunSearchOnBoxes(const SearchBoxes& boxes, SearchEvents& events, const ShowMessage& message = nullptr);
+
 }  // namespace vowlix

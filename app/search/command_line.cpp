@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/search/word_lists.h"
+#include "puzzle/format_text.h"
 
 namespace vowlix::search {
 namespace {
@@ -29,8 +30,6 @@ constexpr OptionSpec kOptions[] = {
 // Rules the window's rules list holds: 1 and 2.
 constexpr std::size_t kRuleCount = 2;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 class Parser {
 public:
     ParsedCommandLine Parse(const std::vector<std::string>& args)
@@ -39,7 +38,7 @@ public:
         for (std::size_t i = 0; i < args.size() && result_.error.empty(); ++i) {
             const std::string& arg = args[i];
             if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-                return Fail("unexpected argument " + Quoted(arg) + " (name files with --left and --right)");
+                return Fail(FormatText("unexpected argument '%s' (name files with --left and --right)", {arg}));
             }
             if (arg == "--") {
                 optionsEnded = true;
@@ -49,7 +48,7 @@ public:
             const std::string_view name = std::string_view(arg).substr(0, equals);
             const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
                                            [&](const OptionSpec& o) { return o.name == name; });
-            if (spec == std::end(kOptions)) return Fail("unknown option " + Quoted(name) + " (see --help)");
+            if (spec == std::end(kOptions)) return Fail(FormatText("unknown option '%s' (see --help)", {name}));
             std::string value;
             if (spec->takesValue) {
                 if (equals != std::string::npos) {
@@ -57,10 +56,10 @@ public:
                 } else if (i + 1 < args.size()) {
                     value = args[++i];
                 } else {
-                    return Fail("option " + Quoted(name) + " needs a value");
+                    return Fail(FormatText("option '%s' needs a value", {name}));
                 }
             } else if (equals != std::string::npos) {
-                return Fail("option " + Quoted(name) + " takes no value");
+                return Fail(FormatText("option '%s' takes no value", {name}));
             }
             if (spec->id == Id::Help || spec->id == Id::Version) {
                 result_.options.action = spec->id == Id::Help ? Action::Help : Action::Version;
@@ -83,7 +82,7 @@ private:
     void Once(std::string_view name, std::optional<T>& slot, T value)
     {
         if (slot) {
-            result_.error = "option " + Quoted(name) + " given twice";
+            result_.error = FormatText("option '%s' given twice", {name});
             return;
         }
         slot = std::move(value);
@@ -100,18 +99,25 @@ private:
             const auto list = std::find_if(std::begin(kWordLists), std::end(kWordLists),
                                            [&](const WordListSetting& w) { return w.option == value; });
             if (list == std::end(kWordLists)) {
-                result_.error = "--dictionary " + Quoted(value) + ": no such word list (small, medium or large)";
+                result_.error = FormatText("--dictionary '%s': no such word list (small, medium or large)", {value});
                 return;
             }
             Once(spec.name, o.dictionary, static_cast<int>(list - std::begin(kWordLists)));
             break;
         }
-        case Id::Set: o.letterSets.push_back({false, value}); break;
+        case Id::Set:
+            // A box line cannot hold a line break.
+            if (value.find_first_of("\r\n") != std::string::npos) {
+                result_.error = "--set: a letter set is one line, with no line break";
+                return;
+            }
+            o.letterSets.push_back({false, value});
+            break;
         case Id::Sets: o.letterSets.push_back({true, value}); break;
         case Id::Rule: {
             const std::size_t rule = value == "1" ? 1 : value == "2" ? 2 : 0;
             if (rule == 0) {
-                result_.error = "--rule " + Quoted(value) + ": no such rule (1 or 2)";
+                result_.error = FormatText("--rule '%s': no such rule (1 or 2)", {value});
                 return;
             }
             o.ruleFlags.resize(kRuleCount, false);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
 
 #include "platform/native_path.h"
 
@@ -14,12 +15,59 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace vowlix::search {
+
+InputText::InputText(std::unique_ptr<char[]> bytes, std::size_t size)
+    : bytes_(std::move(bytes)), data_(bytes_.get()), size_(size)
+{
+}
+
+InputText InputText::Mapped(const char* pages, std::size_t size)
+{
+    InputText text;
+    text.data_ = pages;
+    text.size_ = size;
+    text.mapped_ = true;
+    return text;
+}
+
+InputText::~InputText()
+{
+#ifndef _WIN32
+    if (mapped_) ::munmap(const_cast<char*>(data_), size_);
+#endif
+}
+
+InputText::InputText(InputText&& other) noexcept
+    : bytes_(std::move(other.bytes_)), data_(other.data_), size_(other.size_), mapped_(other.mapped_)
+{
+    other.data_ = nullptr;
+    other.size_ = 0;
+    other.mapped_ = false;
+}
+
+InputText& InputText::operator=(InputText&& other) noexcept
+{
+    if (this != &other) {
+        InputText old(std::move(*this));
+        bytes_ = std::move(other.bytes_);
+        data_ = other.data_;
+        size_ = other.size_;
+        mapped_ = other.mapped_;
+        other.data_ = nullptr;
+        other.size_ = 0;
+        other.mapped_ = false;
+    }
+    return *this;
+}
+
 namespace {
 
 // Bytes in one read call: large, yet within what every system accepts.
@@ -155,6 +203,42 @@ ReadError ErrorOfSystem(int code)
     }
 }
 
+// Whether a file of `size` bytes, and the lines made of it, can be held in
+// this machine's memory; a larger one would be mapped and paged in vain.
+bool FitsInMemory(std::uint64_t size)
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return size <= std::numeric_limits<std::size_t>::max() / 2;
+    return size <= static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2 &&
+           size <= std::numeric_limits<std::size_t>::max() / 2;
+}
+
+// A mapped file that shrinks while it is read would end the program with
+// SIGBUS in the middle of the search: say so instead of dying unexplained.
+void FileShrank(int)
+{
+    static const char message[] = "vowlix-search: an input file was cut short while it was read\n";
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(2);
+}
+
+// The file's pages mapped read-only and faulted in at once: no copy, no
+// fresh memory to clear.
+std::optional<InputText> Map(int fd, std::uint64_t size)
+{
+    if (size == 0) return std::nullopt;
+    void* pages = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (pages == MAP_FAILED) return std::nullopt;
+    static const bool handled = [] {
+        struct sigaction action {};
+        action.sa_handler = FileShrank;
+        return ::sigaction(SIGBUS, &action, nullptr) == 0;
+    }();
+    (void)handled;
+    return InputText::Mapped(static_cast<const char*>(pages), static_cast<std::size_t>(size));
+}
+
 ReadResult ReadAll(int fd, Buffer& buffer)
 {
     for (;;) {
@@ -197,6 +281,9 @@ ReadResult ReadInputFile(std::string_view name)
     if (::fstat(fd.get(), &info) != 0) return Failure(ErrorOfSystem(errno));
     if (S_ISDIR(info.st_mode)) return Failure(ReadError::Folder);
     if (!S_ISREG(info.st_mode)) return Failure(ReadError::NotRegular);
+    if (!FitsInMemory(static_cast<std::uint64_t>(info.st_size))) return Failure(ReadError::TooLarge);
+    if (auto mapped = Map(fd.get(), static_cast<std::uint64_t>(info.st_size))) return {std::move(*mapped), ReadError::None};
+    // Files that cannot be mapped (some special file systems) are read.
     Buffer buffer;
     // One byte more, so the end is seen without growing.
     if (!buffer.Reserve(static_cast<std::uint64_t>(info.st_size) + 1)) return Failure(ReadError::TooLarge);

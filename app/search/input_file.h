@@ -20,16 +20,24 @@ enum class ReadError {
 };
 
 // The bytes of one input, held until the search is done; the search's lines
-// are views into them.
+// are views into them. They are a buffer of their own, or on POSIX systems
+// the file's pages mapped read-only.
 class InputText {
 public:
     InputText() = default;
-    InputText(std::unique_ptr<char[]> bytes, std::size_t size) : bytes_(std::move(bytes)), size_(size) {}
-    std::string_view Text() const { return {bytes_.get(), size_}; }
+    InputText(std::unique_ptr<char[]> bytes, std::size_t size);
+    static InputText Mapped(const char* pages, std::size_t size);
+    ~InputText();
+    InputText(InputText&& other) noexcept;
+    InputText& operator=(InputText&& other) noexcept;
+
+    std::string_view Text() const { return {data_, size_}; }
 
 private:
     std::unique_ptr<char[]> bytes_;
+    const char* data_ = nullptr;
     std::size_t size_ = 0;
+    bool mapped_ = false;
 };
 
 struct ReadResult {

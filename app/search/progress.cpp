@@ -2,7 +2,10 @@
 // redraws the line from what the program last told it.
 #include "app/search/progress.h"
 
+#include <algorithm>
+
 #include "app/search/output_stream.h"
+#include "puzzle/format_text.h"
 
 namespace vowlix::search {
 namespace {
@@ -27,10 +30,10 @@ void Progress::Stage(std::string stage)
     stage_ = std::move(stage);
 }
 
-void Progress::Searching(std::size_t phrases, const std::atomic<std::uint64_t>& found)
+void Progress::Searching(const std::atomic<std::uint64_t>& found)
 {
     const std::lock_guard lock(mutex_);
-    stage_ = "searching " + std::to_string(phrases) + " phrases";
+    stage_ = "searching";
     found_ = &found;
 }
 
@@ -64,19 +67,26 @@ void Progress::Run()
 void Progress::Draw()
 {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_);
-    std::string line = "vowlix-search: " + stage_;
-    if (found_ != nullptr) line += ", " + std::to_string(found_->load(std::memory_order_relaxed)) + " solutions so far";
-    line += " (" + std::to_string(seconds.count()) + " s)";
+    std::string line = FormatText("\rvowlix-search: %s", {stage_});
+    if (found_ != nullptr) {
+        const auto found = static_cast<std::int64_t>(found_->load(std::memory_order_relaxed));
+        line += FormatText(", %d solutions so far", {found});
+    }
+    line += FormatText(" (%d s)", {static_cast<std::int64_t>(seconds.count())});
     // Blanks over what is left of a longer line drawn before.
-    if (line.size() < drawnWidth_) line.append(drawnWidth_ - line.size(), ' ');
-    WriteError("\r" + line);
-    drawnWidth_ = line.size();
+    const std::size_t width = line.size() - 1;
+    if (width < drawnWidth_) line.append(drawnWidth_ - width, ' ');
+    WriteError(line);
+    drawnWidth_ = std::max(width, drawnWidth_);
 }
 
 void Progress::Wipe()
 {
     if (drawnWidth_ == 0) return;
-    WriteError("\r" + std::string(drawnWidth_, ' ') + "\r");
+    std::string blank(drawnWidth_ + 2, ' ');
+    blank.front() = '\r';
+    blank.back() = '\r';
+    WriteError(blank);
     drawnWidth_ = 0;
 }
 

@@ -23,9 +23,8 @@ public:
 
     // What the program does now, as the line says it ("reading words.txt").
     void Stage(std::string stage);
-    // The search has started over `phrases` right phrases; `found` counts
-    // the solutions as they come.
-    void Searching(std::size_t phrases, const std::atomic<std::uint64_t>& found);
+    // The search has started; `found` counts the solutions as they come.
+    void Searching(const std::atomic<std::uint64_t>& found);
 
     // Wipes the line and keeps it away while the lock is held, so that
     // other text can go to the terminal.

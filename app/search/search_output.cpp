@@ -4,12 +4,19 @@
 #include <string>
 
 #include "app/search/json_text.h"
+#include "puzzle/format_text.h"
 
 namespace vowlix::search {
 
 void ReportLines::Append(const std::string& line)
 {
-    for (const char c : line) out_.Put(c == '\r' ? '\n' : c);
+    std::string_view rest = line;
+    for (std::size_t cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
+        out_.Write(rest.substr(0, cr));
+        out_.Put('\n');
+        rest.remove_prefix(cr + 1);
+    }
+    out_.Write(rest);
     out_.Put('\n');
 }
 
@@ -24,15 +31,16 @@ void SolutionPhrases::Solution(std::int32_t, std::int64_t, std::size_t rightInde
 void JsonRuns::StartRun(std::int32_t rule, std::int64_t setNumber)
 {
     Finish();
-    out_.Write("{\"rule\":" + std::to_string(rule) + ",\"letter_set_number\":" + std::to_string(setNumber) +
-               ",\"letter_set\":" + JsonString(input_.letterSets[static_cast<std::size_t>(setNumber - 1)]));
+    out_.Write(FormatText("{\"rule\":%d,\"letter_set_number\":%d,\"letter_set\":%s",
+                          {std::int64_t{rule}, setNumber,
+                           JsonString(input_.letterSets[static_cast<std::size_t>(setNumber - 1)])}));
 }
 
 void JsonRuns::LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool)
 {
     StartRun(rule, setNumber);
-    out_.Write(",\"left_passed\":false,\"failed_at\":{\"word\":" + std::to_string(wordNumber) + ",\"phrase\":" +
-               JsonString(input_.leftPhrases[static_cast<std::size_t>(wordNumber - 1)]) + "},\"solutions\":[]}\n");
+    out_.Write(FormatText(",\"left_passed\":false,\"failed_at\":{\"word\":%d,\"phrase\":%s},\"solutions\":[]}\n",
+                          {wordNumber, JsonString(input_.leftPhrases[static_cast<std::size_t>(wordNumber - 1)])}));
 }
 
 void JsonRuns::LeftPassed(std::int32_t rule, std::int64_t setNumber)

@@ -14,6 +14,7 @@
 #include "app/search/search_output.h"
 #include "app/search/word_lists.h"
 #include "puzzle/box_lines.h"
+#include "puzzle/format_text.h"
 #include "puzzle/search.h"
 
 namespace vowlix::search {
@@ -24,15 +25,25 @@ constexpr std::string_view kDefaultLetterSets[] = {"aeiou", "aeiouy"};
 
 int Fail(std::string_view message)
 {
-    WriteError("vowlix-search: " + std::string(message) + "\n");
+    WriteError(FormatText("vowlix-search: %s\n", {message}));
     return kError;
 }
 
-// What the search reads: the bytes of every input and the lines in them.
+// What the search reads: the bytes of every input, the columns' texts and
+// the letter sets.
 struct Inputs {
     std::vector<InputText> texts;
-    SearchInput search;
+    std::string_view left;
+    std::string_view right;
+    std::vector<std::string_view> letterSets;
+    // The letter sets as the text of the letters box: one line each.
+    std::string lettersText;
 };
+
+bool HasLine(std::string_view text)
+{
+    return !ForEachBoxLine(text, [](std::string_view) { return false; });
+}
 
 class InputReader {
 public:
@@ -41,32 +52,31 @@ public:
     // Empty on success, else the error's line.
     std::string Read(Inputs& inputs)
     {
-        std::string_view left;
-        if (!ReadOne("--left", options_.left, "", inputs, left)) return error_;
-        inputs.search.leftPhrases = BoxLines(left);
-        if (inputs.search.leftPhrases.empty()) return "--left " + options_.left + ": no phrase in the left column";
+        if (!ReadOne("--left", options_.left, "", inputs, inputs.left)) return error_;
+        if (!HasLine(inputs.left)) return FormatText("--left %s: no phrase in the left column", {options_.left});
 
-        std::string_view right;
         if (options_.right) {
-            if (!ReadOne("--right", *options_.right, "", inputs, right)) return error_;
-        } else if (!ReadWordList(inputs, right)) {
+            if (!ReadOne("--right", *options_.right, "", inputs, inputs.right)) return error_;
+        } else if (!ReadWordList(inputs, inputs.right)) {
             return error_;
         }
-        inputs.search.rightPhrases = BoxLines(right);
 
         if (options_.letterSets.empty()) {
-            inputs.search.letterSets.assign(std::begin(kDefaultLetterSets), std::end(kDefaultLetterSets));
+            inputs.letterSets.assign(std::begin(kDefaultLetterSets), std::end(kDefaultLetterSets));
         }
         for (const LetterSetSource& source : options_.letterSets) {
             if (!source.isFile) {
-                inputs.search.letterSets.push_back(source.text);
+                inputs.letterSets.push_back(source.text);
                 continue;
             }
             std::string_view sets;
             if (!ReadOne("--sets", source.text, "", inputs, sets)) return error_;
-            for (const std::string_view set : BoxLines(sets)) inputs.search.letterSets.push_back(set);
+            for (const std::string_view set : BoxLines(sets)) inputs.letterSets.push_back(set);
         }
-        inputs.search.ruleFlags = options_.ruleFlags;
+        for (const std::string_view set : inputs.letterSets) {
+            inputs.lettersText += set;
+            inputs.lettersText += '\n';
+        }
         return {};
     }
 
@@ -77,11 +87,10 @@ private:
     {
         const bool standardInput = name == kStandardInput;
         const std::string shown = standardInput ? "standard input" : name;
-        progress_.Stage("reading " + shown);
+        progress_.Stage(FormatText("reading %s", {shown}));
         ReadResult read = standardInput ? ReadStandardInput() : ReadInputFile(name);
         if (read.error != ReadError::None) {
-            error_ = std::string(option) + " " + shown + std::string(about) + ": " +
-                     std::string(ReadErrorText(read.error));
+            error_ = FormatText("%s %s%s: %s", {option, shown, about, ReadErrorText(read.error)});
             return false;
         }
         text = read.input.Text();
@@ -93,22 +102,22 @@ private:
     {
         const int index = *options_.dictionary;
         const WordListName list = FindWordList(index, options_.dicIni ? &*options_.dicIni : nullptr);
-        const std::string option = "--dictionary " + std::string(kWordLists[index].option) + ":";
+        const std::string option = FormatText("--dictionary %s:", {kWordLists[index].option});
         if (options_.dicIni) {
             // The named Dic.ini must be there: without it every list would
             // silently be the default one.
             const ReadResult ini = ReadInputFile(*options_.dicIni);
             if (ini.error != ReadError::None) {
-                error_ = "--dic-ini " + *options_.dicIni + ": " + std::string(ReadErrorText(ini.error));
+                error_ = FormatText("--dic-ini %s: %s", {*options_.dicIni, ReadErrorText(ini.error)});
                 return false;
             }
         }
         if (list.fileName.empty()) {
-            error_ = option + ": " + list.iniName + " gives an empty name for this word list";
+            error_ = FormatText("%s %s gives an empty name for this word list", {option, list.iniName});
             return false;
         }
-        const std::string about = list.fromDefault ? " (the default, as " + list.iniName + " names none)"
-                                                   : " (named by " + list.iniName + ")";
+        const std::string about = FormatText(list.fromDefault ? " (the default, as %s names none)" : " (named by %s)",
+                                             {list.iniName});
         return ReadOne(option, list.fileName, about, inputs, text);
     }
 
@@ -118,22 +127,27 @@ private:
 };
 
 // Runs the search in the format asked for; the number of solutions.
-std::uint64_t Search(const Options& options, const SearchInput& input, OutputStream& out, Progress& progress)
+std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
 {
     if (options.format == OutputFormat::Report) {
+        // Straight from the texts: no list of a long column's lines is made.
+        const SearchBoxes boxes{options.ruleFlags, inputs.lettersText, inputs.left, inputs.right};
         std::atomic<std::uint64_t> found{0};
-        progress.Searching(input.rightPhrases.size(), found);
+        progress.Searching(found);
         ReportLines report(out);
         // The window's notice shows a solution that is already a line of the
         // report: here it only counts.
-        RunSearch(input, report, [&found](const std::string&) { found.fetch_add(1, std::memory_order_relaxed); });
+        RunSearchOnBoxes(boxes, report,
+                         [&found](const std::string&) { found.fetch_add(1, std::memory_order_relaxed); });
         return found.load();
     }
+    // The solution list and JSON name phrases by their place in the column.
+    const SearchInput input{options.ruleFlags, inputs.letterSets, BoxLines(inputs.left), BoxLines(inputs.right)};
     SolutionPhrases phrases(input, out);
     JsonRuns json(input, out);
     SearchEvents& writer = options.format == OutputFormat::Json ? static_cast<SearchEvents&>(json) : phrases;
     SolutionCounter counter(writer);
-    progress.Searching(input.rightPhrases.size(), counter.found);
+    progress.Searching(counter.found);
     RunSearch(input, counter);
     json.Finish();
     return counter.found.load();
@@ -158,7 +172,7 @@ int Run(const std::vector<std::string>& args)
         return Fail(error);
     }
     OutputStream out(&progress);
-    const std::uint64_t found = Search(options, inputs.search, out, progress);
+    const std::uint64_t found = Search(options, inputs, out, progress);
     const bool written = out.Flush();
     progress.Stop();
     if (!written) return Fail("cannot write to standard output");

@@ -78,7 +78,59 @@ bool Qualifies(std::string_view phrase, bool withY, int total)
     return count == total || alternates;
 }
 
+constexpr std::string_view kOnsets[] = {"b", "c", "d", "f", "g", "h", "k", "l", "m", "n", "p", "r", "s", "t",
+                                         "v", "w", "y", "z", "ch", "sh", "th", "st", "br", "tr", "pl", "gr"};
+constexpr std::string_view kVowels[] = {"a", "e", "i", "o", "u", "a", "e", "o", "ea", "ou", "ie", "y"};
+constexpr std::string_view kCodas[] = {"n", "r", "s", "t", "l", "m", "d", "ck", "ng", "x"};
+// Accented letters, precomposed or with a combining mark, and a few
+// letters of other scripts.
+constexpr std::string_view kAccents[] = {"\xC3\xA9", "\xC3\xA8", "\xC3\xBC", "\xC3\xB1", "\xC3\xA5", "\xC3\xB6",
+                                         "\xC3\xA9", "\xC3\xA1", "e\xCC\x81", "u\xCC\x88", "\xCE\xB1", "\xD0\xB4"};
+
+// A list of words: one to three syllables, an onset most of the time, a
+// coda some of the time.
+std::vector<std::string> Words(Random& random, std::size_t count)
+{
+    std::vector<std::string> words(count);
+    for (std::string& word : words) {
+        const std::size_t syllables = 1 + random.Below(3);
+        for (std::size_t i = 0; i < syllables; ++i) {
+            if (random.Below(5) != 0) word += kOnsets[random.Below(std::size(kOnsets))];
+            word += random.Below(40) == 0 ? kAccents[random.Below(std::size(kAccents))]
+                                          : kVowels[random.Below(std::size(kVowels))];
+            if (random.Below(3) == 0) word += kCodas[random.Below(std::size(kCodas))];
+        }
+        if (random.Below(8) == 0) word[0] = static_cast<char>(word[0] - ('a' - 'A'));
+    }
+    return words;
+}
+
 }  // namespace
+
+std::string RealisticBox(std::size_t lines, std::uint64_t seed)
+{
+    Random random(seed);
+    const std::vector<std::string> words = Words(random, 20'000);
+    std::string text;
+    text.reserve(lines * 20);
+    std::string phrase;
+    for (std::size_t line = 0; line < lines;) {
+        phrase.clear();
+        const std::size_t count = 1 + random.Below(4);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i != 0) phrase += ' ';
+            // Common words come up more often: a skew towards the front.
+            const std::size_t a = random.Below(words.size());
+            const std::size_t b = random.Below(words.size());
+            phrase += words[a < b ? a : b];
+        }
+        if (phrase.size() < 5 || phrase.size() > 30) continue;
+        text += phrase;
+        text += '\n';
+        ++line;
+    }
+    return text;
+}
 
 std::vector<std::string> AsciiPhrases(std::size_t count, std::uint64_t seed)
 {

@@ -23,6 +23,15 @@ std::vector<std::string> NonAsciiPhrases(std::size_t count, std::uint64_t seed);
 std::vector<std::string> NonQualifyingPhrases(std::size_t count, std::uint64_t seed,
                                               int total);
 
+// A right column as users paste it, as one box text of `lines` lines:
+// phrases of 1 to 4 words (5 to 30 bytes) drawn from a fixed list of
+// dictionary-like words (syllables of English-like letters), capitalised at
+// times; about one word in 40 carries an accented letter, most of them
+// precomposed (é, ü, ñ, ...), some spelt with a combining mark (e + U+0301),
+// a few in other scripts. Against the window's sample left column a few per
+// cent of the phrases are solutions.
+std::string RealisticBox(std::size_t lines, std::uint64_t seed);
+
 // The phrases joined into one box text, one per line.
 std::string BoxText(const std::vector<std::string>& phrases);
 

@@ -1,5 +1,6 @@
-// Rule evaluation against its reference kernels, and the whole search over a
-// right column of a million phrases against bare ApplyRule calls.
+// Rule evaluation against its reference kernels (P1), and the whole search
+// over right columns of 10^6 and 10^7 phrases against the limit, a memchr
+// scan of the same text for its line ends (P2).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,21 +9,15 @@
 
 #include "bench/puzzle/corpus.h"
 #include "bench/puzzle/kernels.h"
+#include "bench/puzzle/search_cases.h"
 #include "bench/support/ratio_reporter.h"
-#include "puzzle/box_lines.h"
 #include "puzzle/rules.h"
-#include "puzzle/search.h"
 
 namespace vowlix::bench {
 namespace {
 
 constexpr std::size_t kRuleCorpusSize = 100'000;
-constexpr std::size_t kRightColumnSize = 1'000'000;
 constexpr std::string_view kVowels = "aeiou";
-const std::vector<std::string_view> kLetterSets{"aeiou", "aeiouy"};
-// Both total 2 and alternate under both letter sets, so every run of the
-// search goes on to scan the right column.
-const std::vector<std::string_view> kLeft{"to do", "a bit"};
 
 const std::vector<std::string>& AsciiCorpus()
 {
@@ -34,18 +29,6 @@ const std::vector<std::string>& NonAsciiCorpus()
 {
     static const auto corpus = NonAsciiPhrases(kRuleCorpusSize, 2);
     return corpus;
-}
-
-const std::string& RightBox()
-{
-    static const std::string text = BoxText(NonQualifyingPhrases(kRightColumnSize, 3, 2));
-    return text;
-}
-
-const std::vector<std::string_view>& RightLines()
-{
-    static const auto lines = BoxLines(RightBox());
-    return lines;
 }
 
 const ShowMessage kNoMessage = [](const std::string&) {};
@@ -80,73 +63,36 @@ void KernelOverCorpus(benchmark::State& state, int rule, const std::vector<std::
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * corpus.size()));
 }
 
-// Counts report lines and notices; keeps nothing.
-class CountingReport : public Report {
-public:
-    void Clear() override { lines = 0; }
-    void Append(const std::string&) override { ++lines; }
-    int lines = 0;
+// The whole search over a right column, or the limit over the same text.
+enum class Way { Scan, Search, SearchThroughLines };
+
+struct Case {
+    Way way;
+    const std::string& (*corpus)(std::size_t);
+    std::size_t lines;
+    std::string_view letters;
+    std::string_view left;
 };
 
-constexpr std::int64_t kEvaluationsPerSearch =
-    4 * static_cast<std::int64_t>(kRightColumnSize + 2);
-
-// A run that passes the left column and finds nothing writes two lines.
-bool FoundNoSolution(benchmark::State& state, const CountingReport& report, int notices)
+void RunCase(benchmark::State& state, const Case& c)
 {
-    if (report.lines == 8 && notices == 0) return true;
-    state.SkipWithError("the right column holds a solution");
-    return false;
-}
-
-void Search(benchmark::State& state)
-{
-    const SearchInput input{{true, true}, kLetterSets, kLeft, RightLines()};
-    CountingReport report;
-    int notices = 0;
-    const ShowMessage notice = [&](const std::string&) { ++notices; };
+    const std::string& right = c.corpus(c.lines);
+    SearchCount count;
     for (auto _ : state) {
-        RunSearch(input, report, notice);
-        if (!FoundNoSolution(state, report, notices)) break;
-    }
-    state.SetItemsProcessed(state.iterations() * kEvaluationsPerSearch);
-}
-
-// What a click does: split the box's text, then search.
-void SearchFromBoxText(benchmark::State& state)
-{
-    const std::string& box = RightBox();
-    CountingReport report;
-    int notices = 0;
-    const ShowMessage notice = [&](const std::string&) { ++notices; };
-    for (auto _ : state) {
-        const SearchInput input{{true, true}, kLetterSets, kLeft, BoxLines(box)};
-        RunSearch(input, report, notice);
-        if (!FoundNoSolution(state, report, notices)) break;
-    }
-    state.SetItemsProcessed(state.iterations() * kEvaluationsPerSearch);
-}
-
-// The search's evaluations, in the search's order, with nothing around them.
-void BareApplyRule(benchmark::State& state)
-{
-    const std::vector<std::string_view>& right = RightLines();
-    TResultRec record;
-    for (auto _ : state) {
-        for (int rule : {1, 2}) {
-            for (std::string_view letterSet : kLetterSets) {
-                for (std::string_view phrase : kLeft) ApplyRule(rule, letterSet, phrase, record, kNoMessage);
-                for (std::string_view phrase : right) {
-                    ApplyRule(rule, letterSet, phrase, record, kNoMessage);
-                    benchmark::DoNotOptimize(record.Counts.data());
-                    benchmark::DoNotOptimize(record.Passed);
-                }
-            }
+        switch (c.way) {
+        case Way::Scan: benchmark::DoNotOptimize(MemchrLineScan(right)); break;
+        case Way::Search: count = CoreSearch(c.letters, c.left, right); break;
+        case Way::SearchThroughLines: count = SearchThroughLines(c.letters, c.left, right); break;
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kEvaluationsPerSearch);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.lines));
+    state.counters["ns/line"] = benchmark::Counter(static_cast<double>(c.lines) * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (c.way != Way::Scan) state.counters["solutions"] = static_cast<double>(count.notices);
 }
+
+std::string Lines(std::size_t lines) { return lines == 10'000'000 ? "10M" : "1M"; }
 
 void Register()
 {
@@ -165,9 +111,28 @@ void Register()
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    benchmark::RegisterBenchmark("P2/Search", Search)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P2/SearchFromBoxText", SearchFromBoxText)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P2/BareApplyRule", BareApplyRule)->Unit(benchmark::kMillisecond);
+    struct Corpus2 {
+        const char* name;
+        const std::string& (*text)(std::size_t);
+    };
+    const auto add = [](const std::string& name, const Case& c) {
+        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& s) { RunCase(s, c); })
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
+    };
+    for (const Corpus2 corpus : {Corpus2{"realistic", RealisticText}, Corpus2{"nonqualifying", NonQualifyingText}}) {
+        for (const std::size_t lines : {std::size_t{1'000'000}, std::size_t{10'000'000}}) {
+            const std::string tail = std::string("/") + corpus.name + "/" + Lines(lines);
+            add("P2/Scan" + tail, {Way::Scan, corpus.text, lines, {}, {}});
+            add("P2/Search/sample" + tail, {Way::Search, corpus.text, lines, SampleLetters(), SampleLeft()});
+            add("P2/Search/all4" + tail, {Way::Search, corpus.text, lines, SampleLetters(), kAllFourLeft});
+            add("P2/SearchThroughLines/sample" + tail,
+                {Way::SearchThroughLines, corpus.text, lines, SampleLetters(), SampleLeft()});
+        }
+    }
+    add("P2/LetterSet/aeiou/realistic/1M", {Way::Search, RealisticText, 1'000'000, "aeiou", kAllFourLeft});
+    add("P2/LetterSet/long/realistic/1M", {Way::Search, RealisticText, 1'000'000, LongLetterSet(), kAllFourLeft});
 }
 
 }  // namespace
@@ -177,12 +142,25 @@ int main(int argc, char** argv)
 {
     using vowlix::bench::Ratio;
     vowlix::bench::Register();
-    return vowlix::bench::RunWithRatios(argc, argv, {
+    std::vector<Ratio> ratios{
         Ratio{"P1/ApplyRule/rule1/ascii", "P1/Kernel/rule1/ascii", 3.0},
         Ratio{"P1/ApplyRule/rule2/ascii", "P1/Kernel/rule2/ascii", 3.0},
         Ratio{"P1/ApplyRule/rule1/nonascii", "P1/Kernel/rule1/nonascii", 3.0},
         Ratio{"P1/ApplyRule/rule2/nonascii", "P1/Kernel/rule2/nonascii", 3.0},
-        Ratio{"P2/Search", "P2/BareApplyRule", 1.2},
-        Ratio{"P2/SearchFromBoxText", "P2/BareApplyRule", 1.2},
-    });
+    };
+    for (const char* corpus : {"realistic", "nonqualifying"}) {
+        for (const char* lines : {"1M", "10M"}) {
+            const std::string tail = std::string("/") + corpus + "/" + lines;
+            for (const char* left : {"sample", "all4"}) {
+                ratios.push_back({"P2/Search/" + std::string(left) + tail, "P2/Scan" + tail, 3.0});
+            }
+            ratios.push_back({"P2/SearchThroughLines/sample" + tail, "P2/Scan" + tail, 3.0});
+        }
+        for (const char* left : {"sample", "all4"}) {
+            const std::string name = "P2/Search/" + std::string(left) + "/" + corpus;
+            ratios.push_back({name + "/10M", name + "/1M", 1.3, 10});
+        }
+    }
+    ratios.push_back({"P2/LetterSet/long/realistic/1M", "P2/LetterSet/aeiou/realistic/1M", 2.0});
+    return vowlix::bench::RunWithRatios(argc, argv, std::move(ratios));
 }

@@ -65,10 +65,13 @@ void RatioReporter::PrintRatios() const
             std::printf("\nRatios (median time per iteration):\n");
             header = true;
         }
-        const double value = measured / reference;
+        const double value = measured / (reference * ratio.referenceScale);
         const bool ok = value <= ratio.target;
-        std::printf("  %-40s / %-40s = %5.2f  (target <= %.2f%s)\n", ratio.measured.c_str(),
-                    ratio.reference.c_str(), value, ratio.target, ok ? "" : ", OVER");
+        const std::string referenceName = ratio.referenceScale == 1
+                                          ? ratio.reference
+                                          : std::to_string(static_cast<int>(ratio.referenceScale)) + " x " + ratio.reference;
+        std::printf("  %-44s / %-48s = %5.2f  (target <= %.2f%s)\n", ratio.measured.c_str(), referenceName.c_str(),
+                    value, ratio.target, ok ? "" : ", OVER");
     }
     std::fflush(stdout);
 }

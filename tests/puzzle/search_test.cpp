@@ -66,6 +66,31 @@ TEST_P(SearchScenario, ReportsAndNotifiesInOrder)
     EXPECT_EQ(recorder.events, expected);
 }
 
+// Each line followed by a line break, alternately LF and CR LF.
+std::string BoxText(const std::vector<std::string_view>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i];
+        text += i % 2 == 0 ? "\n" : "\r\n";
+    }
+    return text;
+}
+
+// Straight from the boxes' texts: the same report and notices.
+TEST_P(SearchScenario, ReadsTheBoxTextsAlike)
+{
+    const Scenario& s = GetParam();
+    const std::string letters = BoxText(s.letterSets);
+    const std::string left = BoxText(s.left);
+    const std::string right = BoxText(s.right);
+    Recorder recorder;
+    RunSearchOnBoxes({s.ruleFlags, letters, left, right}, recorder, recorder.Notice());
+    std::vector<std::string> expected{"clear"};
+    expected.insert(expected.end(), s.events.begin(), s.events.end());
+    EXPECT_EQ(recorder.events, expected);
+}
+
 const std::vector<std::string_view> kVowelSets{"aeiou", "aeiouy"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,11 +155,76 @@ INSTANTIATE_TEST_SUITE_P(
                  {Passed(2, 1), Line(SolutionText(2, 1, "  SoFa  BeD")),
                   Notice(SolutionText(2, 1, "  SoFa  BeD")), Line(SolutionText(2, 1, "%s%d")),
                   Notice(SolutionText(2, 1, "%s%d"))}},
+        // A rule the rules list does not hold: ApplyRule shows its message
+        // for every phrase and leaves the record as rule 1 left it, so the
+        // count result and its reference total carry on.
+        Scenario{"UnknownRuleTicked", {true, false, true}, {"aeiou"}, {"to do"}, {"sofa"},
+                 {Passed(1, 1), Line(SolutionText(1, 1, "sofa")), Notice(SolutionText(1, 1, "sofa")),
+                  Notice("Invalid rule number3"), Passed(3, 1), Notice("Invalid rule number3"),
+                  Line(SolutionText(3, 1, "sofa")), Notice(SolutionText(3, 1, "sofa"))}},
         Scenario{"ManyLetterSets", {false, true}, {"x", "", "aeiou"}, {"ta"}, {"abb", "tt"},
                  {Line("True/False rule 2, letter set 1, failed at word 1 (ta)"),
                   Line("True/False rule 2, letter set 2, failed at word 1 (ta)"), Passed(2, 3),
                   NoSolution(2, 3)}}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+// More sets than the engine prepares together: set s holds only the s-th
+// letter, so the right phrase of that letter is the one that fails its run.
+TEST(SearchManySets, KeepsEachSetsOutcomeApart)
+{
+    const std::vector<std::string> letters{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"};
+    const std::vector<std::string_view> views(letters.begin(), letters.end());
+    Recorder recorder;
+    RunSearch({{true, true}, views, {"zz"}, views}, recorder, recorder.Notice());
+    std::vector<std::string> expected{"clear"};
+    for (std::size_t s = 0; s < letters.size(); ++s) {
+        const int set = static_cast<int>(s + 1);
+        expected.push_back(Passed(1, set));
+        for (std::size_t j = 0; j < letters.size(); ++j) {
+            if (j == s) continue;
+            expected.push_back(Line(SolutionText(1, set, letters[j])));
+            expected.push_back(Notice(SolutionText(1, set, letters[j])));
+        }
+    }
+    for (std::size_t s = 0; s < letters.size(); ++s) {
+        expected.push_back(Line("True/False rule 2, letter set " + std::to_string(s + 1) + ", failed at word 1 (zz)"));
+    }
+    EXPECT_EQ(recorder.events, expected);
+}
+
+// The same outcome as data: one event per report line, in report order.
+TEST(SearchEventsOverload, TellsEachLineAsAnEvent)
+{
+    struct Log : SearchEvents {
+        void LeftFailed(std::int32_t rule, std::int64_t set, std::int64_t word, bool countResult) override
+        {
+            events.push_back("failed " + std::to_string(rule) + " " + std::to_string(set) + " " +
+                             std::to_string(word) + (countResult ? " count" : " true/false"));
+        }
+        void LeftPassed(std::int32_t rule, std::int64_t set) override
+        {
+            events.push_back("passed " + std::to_string(rule) + " " + std::to_string(set));
+        }
+        void Solution(std::int32_t rule, std::int64_t set, std::size_t rightIndex) override
+        {
+            events.push_back("solution " + std::to_string(rule) + " " + std::to_string(set) + " " +
+                             std::to_string(rightIndex));
+        }
+        void NoSolution(std::int32_t rule, std::int64_t set) override
+        {
+            events.push_back("none " + std::to_string(rule) + " " + std::to_string(set));
+        }
+        std::vector<std::string> events;
+    } log;
+    const std::vector<std::string> expected{"failed 1 1 2 count", "passed 1 2", "solution 1 2 3",
+                                            "failed 2 1 2 true/false", "passed 2 2", "solution 2 2 0",
+                                            "solution 2 2 3"};
+    RunSearch({{true, true}, kVowelSets, {"to do", "pony", "a bit"}, {"sofa bed", "malt", "pram", "ta da"}}, log);
+    EXPECT_EQ(log.events, expected);
+    log.events.clear();
+    RunSearchOnBoxes({{true, true}, "aeiou\naeiouy", "to do\npony\na bit\n", "sofa bed\r\nmalt\npram\nta da"}, log);
+    EXPECT_EQ(log.events, expected);
+}
 
 TEST(SearchReport, IsEmptiedBeforeAnythingElse)
 {

@@ -1,0 +1,158 @@
+// The search with rules 1 and 2 only: every letter set is prepared once, in
+// batches (SetBatch), and each phrase of a column is read once per batch for
+// all the runs of its sets. The outcomes are gathered first and then told in
+// report order, rule by rule and set by set. With those two rules each count
+// run's reference is its own first left phrase's total (0 with no left
+// phrase), just as in the procedure step by step.
+//
+// A column is anything with Evaluate(batch, visit), which hands each of its
+// phrases with its outcome to visit: a list of lines, or a box's text read
+// in one stream so that no list of its lines is ever made.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "puzzle/search_teller.h"
+#include "puzzle/set_batch.h"
+
+namespace vowlix {
+
+class LineListColumn {
+public:
+    explicit LineListColumn(const std::vector<std::string_view>& lines) : lines_(lines) {}
+    template <class Visit>
+    void Evaluate(const SetBatch& batch, Visit&& visit) const
+    {
+        SetBatch::Outcome outcome;
+        for (const std::string_view line : lines_) {
+            batch.Evaluate(line, outcome);
+            if (!visit(line, outcome)) return;
+        }
+    }
+
+private:
+    const std::vector<std::string_view>& lines_;
+};
+
+class BoxTextColumn {
+public:
+    explicit BoxTextColumn(std::string_view text) : text_(text) {}
+    template <class Visit>
+    void Evaluate(const SetBatch& batch, Visit&& visit) const
+    {
+        batch.EvaluateLines(text_, visit);
+    }
+
+private:
+    std::string_view text_;
+};
+
+template <class Column>
+class BatchSearch {
+public:
+    BatchSearch(bool counts, bool alternation, const std::vector<std::string_view>& letterSets,
+                const Column& left, const Column& right, SearchTeller& teller)
+        : counts_(counts), alternation_(alternation), letterSets_(letterSets), left_(left), right_(right),
+          teller_(teller)
+    {
+    }
+
+    void Run()
+    {
+        if (!counts_ && !alternation_) return;
+        const std::size_t sets = letterSets_.size();
+        runs_.assign(2 * sets, {});
+        for (std::size_t first = 0; first < sets; first += SetBatch::kCapacity) {
+            const std::size_t size = std::min(SetBatch::kCapacity, sets - first);
+            const SetBatch batch(std::span<const std::string_view>(letterSets_).subspan(first, size));
+            const std::uint32_t all = (std::uint32_t{1} << size) - 1;
+            Evaluate(batch, first, counts_ ? all : 0, alternation_ ? all : 0);
+        }
+        if (counts_) Tell(1);
+        if (alternation_) Tell(2);
+    }
+
+private:
+    struct RunOutcome {
+        std::int64_t failedAt = 0;  // word number of the first failure, 0 for none
+        std::string_view failedPhrase;
+        std::vector<std::pair<std::size_t, std::string_view>> solutions;
+    };
+
+    RunOutcome& Outcome(int rule, std::size_t set)
+    {
+        return runs_[static_cast<std::size_t>(rule - 1) * letterSets_.size() + set];
+    }
+
+    // `countRuns` and `alternationRuns`: one bit per set of the batch whose
+    // run of rule 1 (or 2) is ticked.
+    void Evaluate(const SetBatch& batch, std::size_t first, std::uint32_t countRuns, std::uint32_t alternationRuns)
+    {
+        std::array<std::int32_t, SetBatch::kCapacity> reference{};
+        std::int64_t wordNumber = 0;
+        left_.Evaluate(batch, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
+            if (++wordNumber == 1) {
+                for (std::size_t i = 0; i < batch.Size(); ++i) reference[i] = outcome.Total(i);
+            } else {
+                for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
+                    const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+                    if (outcome.Total(i) != reference[i]) {
+                        Outcome(1, first + i) = {wordNumber, phrase, {}};
+                        countRuns &= ~(std::uint32_t{1} << i);
+                    }
+                }
+            }
+            for (std::uint32_t bits = alternationRuns & ~outcome.alternates; bits != 0; bits &= bits - 1) {
+                Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))) = {wordNumber, phrase, {}};
+            }
+            alternationRuns &= outcome.alternates;
+            return (countRuns | alternationRuns) != 0;
+        });
+        if ((countRuns | alternationRuns) == 0) return;
+        std::size_t index = 0;
+        right_.Evaluate(batch, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
+            for (std::uint32_t bits = alternationRuns & outcome.alternates; bits != 0; bits &= bits - 1) {
+                Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))).solutions.emplace_back(index, phrase);
+            }
+            for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+                if (outcome.Total(i) == reference[i]) Outcome(1, first + i).solutions.emplace_back(index, phrase);
+            }
+            ++index;
+            return true;
+        });
+    }
+
+    void Tell(int rule)
+    {
+        for (std::size_t s = 0; s < letterSets_.size(); ++s) {
+            const RunOutcome& run = Outcome(rule, s);
+            const auto setNumber = static_cast<std::int64_t>(s + 1);
+            if (run.failedAt != 0) {
+                teller_.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
+                continue;
+            }
+            teller_.LeftPassed(rule, setNumber);
+            for (const auto& [index, phrase] : run.solutions) teller_.Solution(rule, setNumber, index, phrase);
+            if (run.solutions.empty()) teller_.NoSolution(rule, setNumber);
+        }
+    }
+
+    bool counts_;
+    bool alternation_;
+    const std::vector<std::string_view>& letterSets_;
+    const Column& left_;
+    const Column& right_;
+    SearchTeller& teller_;
+    std::vector<RunOutcome> runs_;
+};
+
+}  // namespace vowlix

@@ -1,0 +1,77 @@
+// The search's lean kernel against ApplyRule: every set of a batch gives the
+// total and the alternation outcome ApplyRule's record holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle/rules.h"
+#include "puzzle/set_batch.h"
+#include "tests/puzzle/escaped.h"
+
+namespace vowlix {
+namespace {
+
+std::string Repeated(std::string_view piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+const std::vector<std::string> kSets{
+    "aeiou", "AEIOUY", "", " ", "a e", "aeioua", "\xC3\xA9", "e\xCC\x81", "\xFF" "a", "0-'",
+    "\xE2\x82\xAC\xF0\x9F\x98\x80", std::string("a\0", 2), "\xC3", "zyxwvutsrqponmlkjihgfedcba" + Repeated("\xC3\xA9", 40)};
+
+const std::vector<std::string> kPhrases{
+    "", " ", "   ", "x", "a", "ta ke mo", " zub atoke ", "riip", "ob bu", "ky by", "a\te", "a\t\te",
+    "ZeKo", "rock-n-roll's 1980", "caf\xC3\xA9", "cafe\xCC\x81", "CAFE\xCC\x81", "e \xCC\x81",
+    "e\xFF\xCC\x81", "\xC3 \xA9", "\xC0\xAF", "\xF0\x9F\x98\x80\xE2\x82\xAC\xF0\x9F\x98\x80",
+    std::string("\0a\0", 3), "k\xC3\xA9k\xC3\xA9", "\xE2\x82" "a",
+    // Longer than one chunk of the kernel, ASCII and not.
+    Repeated("ab", 200), Repeated("ab ", 200), Repeated("a", 127), Repeated("a", 128), Repeated("a", 255),
+    Repeated("b", 300) + "a", Repeated(" ", 130) + "ab", Repeated("\xC3\xA9" "b", 130),
+    Repeated("e\xCC\x81" "b ", 130), Repeated("\xC3\xA9", 300)};
+
+TEST(SetBatchKernel, AgreesWithApplyRule)
+{
+    // Every window of consecutive sets, so each set sits in every lane.
+    for (std::size_t first = 0; first < kSets.size(); ++first) {
+        const std::size_t size = std::min(SetBatch::kCapacity, kSets.size() - first);
+        const std::vector<std::string_view> sets(kSets.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 kSets.begin() + static_cast<std::ptrdiff_t>(first + size));
+        const SetBatch batch(sets);
+        ASSERT_EQ(batch.Size(), size);
+        SetBatch::Outcome outcome;
+        for (const std::string& phrase : kPhrases) {
+            batch.Evaluate(phrase, outcome);
+            for (std::size_t i = 0; i < size; ++i) {
+                TResultRec record;
+                ApplyRule(1, sets[i], phrase, record, nullptr);
+                EXPECT_EQ(outcome.Total(i), record.Counts[0])
+                    << "set \"" << Escaped(sets[i]) << "\", phrase \"" << Escaped(phrase) << '"';
+                ApplyRule(2, sets[i], phrase, record, nullptr);
+                EXPECT_EQ((outcome.alternates >> i) & 1, record.Passed ? 1u : 0u)
+                    << "set \"" << Escaped(sets[i]) << "\", phrase \"" << Escaped(phrase) << '"';
+            }
+        }
+    }
+}
+
+// A set's length costs only its preparation: a huge set reads like a small
+// one that holds the same letters.
+TEST(SetBatchKernel, ReadsAHugeSetLikeItsLetters)
+{
+    const std::string huge = Repeated("xyz", 40000) + "a\xC3\xA9";
+    const std::vector<std::string_view> sets{huge, "xyza\xC3\xA9"};
+    const SetBatch batch(sets);
+    SetBatch::Outcome outcome;
+    for (const char* phrase : {"xa xa", "caf\xC3\xA9", "bb", "xe\xCC\x81"}) {
+        batch.Evaluate(phrase, outcome);
+        EXPECT_EQ(outcome.Total(0), outcome.Total(1)) << phrase;
+        EXPECT_EQ(outcome.alternates & 1, (outcome.alternates >> 1) & 1) << phrase;
+    }
+}
+
+}  // namespace
+}  // namespace vowlix
