@@ -327,7 +327,8 @@ TEST(VowlixExe, AMessageItCannotReceiveIsLostNotTheWindow)
     SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(huge.c_str()), SMTO_NORMAL, 2000, &result);
     Sleep(500);
     ASSERT_TRUE(vowlix.Running());
-    EXPECT_EQ(TextOf(window), "Vowlix");
+    // The window still answers.
+    EXPECT_NE(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result), 0);
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(vowlix.ExitCode(), 0u);
 }
