@@ -126,12 +126,12 @@ private:
     std::string error_;
 };
 
-// Runs the search in the format asked for; the number of solutions.
+// Runs the search in the format asked for; the number of solutions. It
+// goes straight from the texts: no list of a long column's lines is made.
 std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
 {
+    const SearchBoxes boxes{options.ruleFlags, inputs.lettersText, inputs.left, inputs.right};
     if (options.format == OutputFormat::Report) {
-        // Straight from the texts: no list of a long column's lines is made.
-        const SearchBoxes boxes{options.ruleFlags, inputs.lettersText, inputs.left, inputs.right};
         std::atomic<std::uint64_t> found{0};
         progress.Searching(found);
         ReportLines report(out);
@@ -141,14 +141,12 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
                          [&found](const std::string&) { found.fetch_add(1, std::memory_order_relaxed); });
         return found.load();
     }
-    // The solution list and JSON name phrases by their place in the column.
-    const SearchInput input{options.ruleFlags, inputs.letterSets, BoxLines(inputs.left), BoxLines(inputs.right)};
-    SolutionPhrases phrases(input, out);
-    JsonRuns json(input, out);
+    SolutionPhrases phrases(inputs.right, out);
+    JsonRuns json(inputs.letterSets, inputs.left, inputs.right, out);
     SearchEvents& writer = options.format == OutputFormat::Json ? static_cast<SearchEvents&>(json) : phrases;
     SolutionCounter counter(writer);
     progress.Searching(counter.found);
-    RunSearch(input, counter);
+    RunSearchOnBoxes(boxes, counter);
     json.Finish();
     return counter.found.load();
 }
