@@ -9,6 +9,10 @@ set(vowlix_mingw i686-w64-mingw32)
 set(CMAKE_C_COMPILER ${vowlix_mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${vowlix_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${vowlix_mingw}-windres)
+# GCC 12 reports overlapping copies that cannot happen in `"text" +
+# std::string(n, c)` at -O2 and above on this 32-bit target (its bug 105329):
+# with every warning an error, that false report would fail the build.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${vowlix_mingw})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

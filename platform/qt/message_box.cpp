@@ -1,37 +1,100 @@
 // Modal message boxes on Qt.
 #include "platform/qt/message_box.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
+#include <memory>
+
 #include "platform/application.h"
+#include "platform/notice_text.h"
 
 namespace vowlix {
 namespace {
 
-void ShowBox(QMessageBox::Icon icon, const std::string& text)
+QString BoxBody(const std::string& text, const NoticeLimits& limits)
+{
+    const std::string shown = NoticeText(text, limits);
+    QString body = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+    body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return body;
+}
+
+// Sets the text, cut further until the laid-out box fits into `area`.
+void FitText(QMessageBox& box, const std::string& text, const QRect& area)
+{
+    NoticeLimits limits;
+    for (;;) {
+        box.setText(BoxBody(text, limits));
+        box.adjustSize();
+        const QSize outer = box.frameGeometry().size();
+        if ((outer.width() <= area.width() && outer.height() <= area.height()) || limits.characters < 20) return;
+        limits.characters /= 2;
+        limits.lines = std::max<std::size_t>(limits.lines / 2, 2);
+        limits.unbrokenRun = std::max<std::size_t>(limits.unbrokenRun / 2, 10);
+    }
+}
+
+// Closes `box` when the window it watches is closed or hidden; a window
+// minimised is neither.
+class OwnerWatch final : public QObject {
+public:
+    OwnerWatch(QWidget& owner, QMessageBox& box) : box_(box)
+    {
+        owner.installEventFilter(this);
+        connect(&owner, &QObject::destroyed, &box, [&box] { box.reject(); });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()) box_.reject();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMessageBox& box_;
+};
+
+// True once the user has closed the box.
+bool ShowBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner)
 {
     const QString caption = Application ? QString::fromStdString(Application->Title()) : QString();
-    QString body = QString::fromStdString(text);
-    body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(icon, caption, body, QMessageBox::Ok);
+    QMessageBox box(icon, caption, QString(), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    // Lay the box out first, so that its size is known when it is centred.
-    box.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        FitText(box, text, area);
         QRect frame = box.frameGeometry();
         frame.moveCenter(screen->geometry().center());
+        frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)));
+        frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
         box.move(frame.topLeft());
+    } else {
+        box.setText(BoxBody(text, NoticeLimits{}));
     }
+    QPointer<QWidget> watched(owner);
+    const bool ownerShown = owner != nullptr && !owner->isHidden();
+    std::unique_ptr<OwnerWatch> watch;
+    if (owner != nullptr) watch = std::make_unique<OwnerWatch>(*owner, box);
     box.exec();
+    // exec also returns, with the box still up, when the program is told to
+    // end: no user closed it then.
+    const bool closedByUser = !box.isVisible();
+    if (owner == nullptr) return closedByUser;
+    return closedByUser && !watched.isNull() && (!ownerShown || !watched->isHidden());
 }
 
 }  // namespace
 
-void ShowMessageBox(const std::string& text) { ShowBox(QMessageBox::NoIcon, text); }
+void ShowMessageBox(const std::string& text) { ShowBox(QMessageBox::NoIcon, text, nullptr); }
 
-void ShowErrorBox(const std::string& text) { ShowBox(QMessageBox::Critical, text); }
+bool ShowOwnedMessageBox(const std::string& text, QWidget& owner) { return ShowBox(QMessageBox::NoIcon, text, &owner); }
+
+void ShowErrorBox(const std::string& text) { ShowBox(QMessageBox::Critical, text, nullptr); }
 
 }  // namespace vowlix

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <optional>
 #include <utility>
 
 #include "platform/executable_path.h"
@@ -38,12 +39,10 @@ TQtApplication::TQtApplication(const char* exePath, ToolkitStartWatch::Failure s
 {
     // The failure report names the program, so the object is known first.
     Application = this;
-    if (startFailure) {
-        const ToolkitStartWatch watch(std::move(startFailure));
-        app_.emplace(argc_, argv_);
-    } else {
-        app_.emplace(argc_, argv_);
-    }
+    std::optional<ToolkitStartWatch> watch;
+    if (startFailure) watch.emplace(std::move(startFailure));
+    app_.emplace(argc_, argv_);
+    watch.reset();
     QApplication::setWindowIcon(ApplicationIcon());
 }
 

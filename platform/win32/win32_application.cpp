@@ -8,13 +8,14 @@
 
 #include "platform/executable_path.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/show_command.h"
 #include "platform/win32/utf16.h"
 
 namespace vowlix::win32 {
 
 TForm::~TForm() = default;
 
-TWin32Application::TWin32Application()
+TWin32Application::TWin32Application(int showCommand) : showCommand_(showCommand)
 {
     // Common controls v6 (selected by the manifest) need comctl32 loaded
     // before the first control is made; the shell wants COM on this thread.
@@ -42,17 +43,34 @@ void TWin32Application::Adopt(std::unique_ptr<TForm> form)
 void TWin32Application::Run()
 {
     if (!mainWindow_) return;
-    ShowWindow(mainWindow_, SW_SHOWDEFAULT);
+    ShowWindow(mainWindow_, StartShowCommand(showCommand_));
     UpdateWindow(mainWindow_);
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    for (;;) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) return;  // WM_QUIT: the main window is gone
+        // A failed fetch: -1 on Windows, an NTSTATUS under Wine (a message
+        // sent by another program too large to receive). That one message
+        // is lost; the window and what the user typed are not.
+        if (got < 0) continue;
         if (IsWindow(mainWindow_) && IsDialogMessageW(mainWindow_, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
 }
 
-void TWin32Application::Terminate() { PostQuitMessage(0); }
+void TWin32Application::Terminate()
+{
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
+bool TWin32Application::GoesOnAfterModalLoop()
+{
+    if (!terminated_) return true;
+    PostQuitMessage(0);
+    return false;
+}
 
 void TWin32Application::DestroyComponents()
 {

@@ -21,8 +21,10 @@ public:
 
 class TWin32Application : public TApplication {
 public:
-    // Becomes the process's `Application` until destroyed.
-    TWin32Application();
+    // Becomes the process's `Application` until destroyed. `showCommand` is
+    // the one the process was started with (WinMain's argument).
+    explicit TWin32Application(int showCommand);
+    TWin32Application() : TWin32Application(SW_SHOWDEFAULT) {}
     ~TWin32Application() override;
     TWin32Application(const TWin32Application&) = delete;
     TWin32Application& operator=(const TWin32Application&) = delete;
@@ -43,13 +45,21 @@ public:
         Adopt(std::move(created));
     }
 
-    // Shows the main window in the state the process was started with and
-    // runs the message loop until the main window is gone. IsDialogMessage
-    // gives the window Tab and Shift+Tab navigation.
+    // Shows the main window in the state the process was started with
+    // (StartShowCommand) and runs the message loop until the main window is
+    // gone. IsDialogMessage gives the window Tab and Shift+Tab navigation.
+    // A message that cannot be fetched is lost, not the loop: the window
+    // goes on.
     void Run();
 
     // Ends Run; called when the main window is destroyed.
     void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Called when a modal loop of its own (a message box) has returned:
+    // false once the program is ending, after posting the quit again, since
+    // that loop may have taken it from the queue; true otherwise.
+    bool GoesOnAfterModalLoop();
 
     // Destroys the forms, newest first.
     void DestroyComponents();
@@ -60,7 +70,9 @@ private:
     void Adopt(std::unique_ptr<TForm> form);
 
     std::vector<std::unique_ptr<TForm>> forms_;
+    int showCommand_;
     HWND mainWindow_ = nullptr;
+    bool terminated_ = false;
     bool comStarted_ = false;
 };
 

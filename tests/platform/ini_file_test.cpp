@@ -78,7 +78,9 @@ TEST_F(IniFileTest, ReadsAFileUpToTheSizeLimitAndNoLonger)
 {
     // The key is the very last thing in the file, after comment lines.
     const std::string tail = "[Files]\nSmall Dictionary=small.dic";
-    const std::string padding = ";" + std::string(kMaxIniFileBytes - tail.size() - 2, 'x') + "\n";
+    std::string padding(kMaxIniFileBytes - tail.size(), 'x');
+    padding.front() = ';';
+    padding.back() = '\n';
     test::WriteFile(folder.path() / "Dic.ini", padding + tail);
     EXPECT_EQ(TIniFile(name).ReadString("Files", "Small Dictionary", "dflt"), "small.dic");
 

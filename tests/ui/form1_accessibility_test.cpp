@@ -109,7 +109,7 @@ private slots:
         const int current = rules->currentRow();
         for (int row = 0; row < 2; ++row) {
             QAccessibleInterface* item = list->child(row);
-            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->role(), QAccessible::CheckBox);
             QCOMPARE(item->text(QAccessible::Name), rules->item(row)->text());
             QCOMPARE(item->parent(), list);
             QCOMPARE(list->indexOfChild(item), row);

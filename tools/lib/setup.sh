@@ -3,8 +3,16 @@
 
 # What every build needs.
 BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev libicu-dev)
-# The Qt program, its headless tests and its screenshots.
-QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation)
+# The Qt program, its headless tests and its screenshots. The fonts: faces
+# metric-compatible with Arial (Liberation Sans, Arimo), and DejaVu Sans, the
+# ordinary sans-serif face the tests fall back to. The installed program's
+# tests close its window from a small X client (libx11-dev) and watch its
+# files with strace; a screen reader's view of it is read over AT-SPI
+# (at-spi2-core, a session bus from dbus, python3-dbus); its placing is
+# checked under a real window manager (openbox, read with x11-utils and
+# xdotool).
+QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core libx11-dev strace
+             at-spi2-core dbus python3-dbus openbox x11-utils xdotool)
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # Building and checking the packages: dpkg-shlibdeps for the .deb's

@@ -2,21 +2,181 @@
 #include "ui/qt/box_text.h"
 
 #include <QTextCursor>
-#include <QTextDocument>
+
+#include <algorithm>
 
 namespace vowlix {
+namespace {
+
+// Documents are read in pieces of this many UTF-16 units, so no copy of a
+// whole large text is made.
+constexpr qsizetype kPiece = qsizetype{1} << 16;
+
+std::size_t Utf8Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+// UTF-16 units of the character whose UTF-8 form starts with `lead`.
+qsizetype Utf16Units(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
+
+// Appends the UTF-16 units [from, from + count) of `document`.
+void AppendDocumentText(const QTextDocument& document, qsizetype from, qsizetype count, std::string& out)
+{
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    const qsizetype end = from + count;
+    while (from < end) {
+        cursor.setPosition(static_cast<int>(from));
+        cursor.setPosition(static_cast<int>(std::min(end, from + kPiece)), QTextCursor::KeepAnchor);
+        QString piece = cursor.selectedText();
+        if (piece.isEmpty()) break;
+        // A pair split between two pieces is read whole with the next one.
+        if (from + piece.size() < end && piece.back().isHighSurrogate()) piece.chop(1);
+        AppendBoxUtf8(piece, out);
+        from += piece.size();
+    }
+}
+
+}  // namespace
+
+void AppendBoxUtf8(QStringView text, std::string& out)
+{
+    std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(text.size()) * 3);
+    char* const bytes = out.data();
+    const char16_t* const units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = units[i];
+        if (c < 0x80) {
+            bytes[at++] = static_cast<char>(c);
+            continue;
+        }
+        if (c == 0x2028 || c == 0x2029) {
+            bytes[at++] = '\n';
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            if (c <= 0xDBFF && i + 1 < size && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00u);
+            } else {
+                c = 0xFFFD;
+            }
+        }
+        if (c < 0x800) {
+            bytes[at++] = static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            bytes[at++] = static_cast<char>(0xE0 | (c >> 12));
+            bytes[at++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            bytes[at++] = static_cast<char>(0xF0 | (c >> 18));
+            bytes[at++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes[at++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        bytes[at++] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    out.resize(at);
+}
 
 QByteArray BoxText(const QPlainTextEdit& box)
 {
-    // toPlainText would turn line separators into line breaks and no-break
-    // spaces into blanks; the raw text keeps what was typed and separates
-    // paragraphs by U+2029 alone (typed ones already became paragraphs).
-    QString text = box.document()->toRawText();
-    char16_t* const units = reinterpret_cast<char16_t*>(text.data());
-    const qsizetype size = text.size();
-    // Written without a branch so that the compiler can vectorise it.
-    for (qsizetype i = 0; i < size; ++i) units[i] = units[i] == u'\u2029' ? u'\n' : units[i];
-    return text.toUtf8();
+    std::string text;
+    const QTextDocument& document = *box.document();
+    AppendDocumentText(document, 0, document.characterCount() - 1, text);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+BoxTextMirror& BoxTextMirror::Of(QTextDocument& document)
+{
+    if (auto* mirror = document.findChild<BoxTextMirror*>(QString(), Qt::FindDirectChildrenOnly)) return *mirror;
+    return *new BoxTextMirror(document);
+}
+
+BoxTextMirror::BoxTextMirror(QTextDocument& document) : QObject(&document), document_(document)
+{
+    connect(&document, &QTextDocument::contentsChange, this, &BoxTextMirror::OnChange);
+}
+
+std::string_view BoxTextMirror::Text()
+{
+    if (!valid_) Rebuild();
+    return text_;
+}
+
+void BoxTextMirror::Rebuild()
+{
+    text_.clear();
+    units_ = document_.characterCount() - 1;
+    AppendDocumentText(document_, 0, units_, text_);
+    cacheUnits_ = 0;
+    cacheByte_ = 0;
+    valid_ = true;
+}
+
+void BoxTextMirror::OnChange(int position, int removed, int added)
+{
+    if (!valid_) return;  // read whole at the next search
+    // The document's end of text is no character of the box; a change that
+    // replaces the whole text counts it in both numbers.
+    const qsizetype documentUnits = document_.characterCount() - 1;
+    qsizetype from = position;
+    qsizetype removedUnits = std::clamp<qsizetype>(removed, 0, units_ - from);
+    qsizetype addedUnits = std::clamp<qsizetype>(added, 0, documentUnits - from);
+    std::size_t start = from >= 0 && from <= units_ ? ByteOffset(from) : std::string::npos;
+    valid_ = false;
+    if (start == std::string::npos || units_ - removedUnits + addedUnits != documentUnits) return;
+    std::size_t end = start;
+    for (qsizetype left = removedUnits; left > 0;) {
+        const auto lead = static_cast<unsigned char>(text_[end]);
+        left -= Utf16Units(lead);
+        end += Utf8Length(lead);
+        if (left < 0) return;
+    }
+    // A lone surrogate next to the change may pair up with one in it, or
+    // lose its pair: such neighbours are read again with the change.
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    if (start >= kReplacement.size() && std::string_view(text_).substr(start - kReplacement.size(), kReplacement.size()) == kReplacement) {
+        start -= kReplacement.size();
+        --from;
+        ++removedUnits;
+        ++addedUnits;
+    }
+    if (std::string_view(text_).substr(end, kReplacement.size()) == kReplacement) {
+        end += kReplacement.size();
+        ++removedUnits;
+        ++addedUnits;
+    }
+    std::string inserted;
+    AppendDocumentText(document_, from, addedUnits, inserted);
+    text_.replace(start, end - start, inserted);
+    units_ = documentUnits;
+    cacheUnits_ = from + addedUnits;
+    cacheByte_ = start + inserted.size();
+    valid_ = true;
+}
+
+std::size_t BoxTextMirror::ByteOffset(qsizetype units)
+{
+    // Every unit of ASCII text is one byte.
+    if (text_.size() == static_cast<std::size_t>(units_)) return static_cast<std::size_t>(units);
+    qsizetype at = cacheUnits_;
+    std::size_t byte = cacheByte_;
+    if (units < at / 2) {
+        at = 0;
+        byte = 0;
+    }
+    while (at < units) {
+        const auto lead = static_cast<unsigned char>(text_[byte]);
+        at += Utf16Units(lead);
+        byte += Utf8Length(lead);
+    }
+    while (at > units) {
+        do {
+            --byte;
+        } while ((static_cast<unsigned char>(text_[byte]) & 0xC0) == 0x80);
+        at -= Utf16Units(static_cast<unsigned char>(text_[byte]));
+    }
+    if (at != units) return std::string::npos;
+    cacheUnits_ = at;
+    cacheByte_ = byte;
+    return byte;
 }
 
 void AppendBoxLines(QPlainTextEdit& box, const std::vector<std::string>& lines)

@@ -2,17 +2,58 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QPlainTextEdit>
+#include <QStringView>
+#include <QTextDocument>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vowlix {
 
-// The box's text as typed, UTF-8, with one '\n' between its lines. A line
-// is a paragraph of the box: it may wrap on screen and is read whole; a
-// line separator (U+2028), a no-break space or a NUL inside it is kept.
+// Appends `text` to `out` in UTF-8 as the search reads a box: a paragraph
+// break (U+2029) and a line separator (U+2028) both end a line, so each
+// becomes '\n'; a surrogate without its pair becomes U+FFFD. Everything
+// else is kept as typed: no-break spaces, NULs, tabs.
+void AppendBoxUtf8(QStringView text, std::string& out);
+
+// The box's text read from scratch, as the search reads it: UTF-8 with one
+// '\n' between the lines the box shows. A line is a paragraph of the box,
+// or a part of one between line separators; it may wrap on screen and is
+// read whole.
 QByteArray BoxText(const QPlainTextEdit& box);
+
+// The same text, kept in step with every edit of a document, so that a
+// search reads it without copying the box. Made on first use and owned by
+// the document.
+class BoxTextMirror final : public QObject {
+    Q_OBJECT
+public:
+    static BoxTextMirror& Of(QTextDocument& document);
+
+    // Valid until the document's next edit.
+    std::string_view Text();
+
+private:
+    explicit BoxTextMirror(QTextDocument& document);
+    void OnChange(int position, int removed, int added);
+    // Reads the document whole; used when an edit cannot be followed.
+    void Rebuild();
+    // Byte offset of UTF-16 position `units` of the text, or npos when it
+    // falls inside a surrogate pair.
+    std::size_t ByteOffset(qsizetype units);
+
+    QTextDocument& document_;
+    std::string text_;
+    qsizetype units_ = 0;  // UTF-16 units of the document that text_ holds
+    bool valid_ = false;
+    // The last position mapped, where the next edit most likely is.
+    qsizetype cacheUnits_ = 0;
+    std::size_t cacheByte_ = 0;
+};
 
 // Appends each of `lines` as one paragraph at the end of the box and scrolls
 // the last into view. A CR or LF inside a line breaks the line on screen

@@ -37,7 +37,10 @@ public:
         return {list_->viewport()->mapToGlobal(item.topLeft()), item.size()};
     }
 
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    // A check box rather than a plain list item: Qt 6.4's AT-SPI bridge
+    // passes "checked" on but not "checkable", so only the role tells a
+    // screen reader that an unticked rule can be ticked.
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
 
     QAccessible::State state() const override
     {

@@ -1,7 +1,10 @@
 // The check list box.
 #include "ui/qt/check_list_box.h"
 
+#include <QFontMetrics>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 #include "ui/qt/check_list_accessible.h"
 
@@ -41,6 +44,39 @@ void CheckListBox::AddItem(const QString& caption)
     auto* item = new QListWidgetItem(caption, this);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
+    FitCaptions();
+}
+
+int CheckListBox::WidestItem(const QFont& font) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.font = font;
+    option.fontMetrics = QFontMetrics(font);
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) {
+        widest = std::max(widest, itemDelegate()->sizeHint(option, indexFromItem(item(row))).width());
+    }
+    return widest;
+}
+
+void CheckListBox::FitCaptions()
+{
+    // Narrowed a step at a time, down to a limit past which the text would
+    // be hard to read and is better cut.
+    constexpr int kNarrowest = 80;
+    QFont font = this->font();
+    int stretch = QFont::Unstretched;
+    font.setStretch(stretch);
+    const int room = viewport()->width();
+    while (stretch > kNarrowest && WidestItem(font) > room) font.setStretch(--stretch);
+    if (font != this->font()) setFont(font);
+}
+
+void CheckListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    FitCaptions();
 }
 
 bool CheckListBox::Checked(int row) const

@@ -1,5 +1,7 @@
 // A list whose items each carry a two-state check box, with fixed item
-// heights and no type-ahead search.
+// heights and no type-ahead search. Where the desktop draws its font wider
+// than the face it stands for, the captions are narrowed to fit the list's
+// width rather than cut.
 #pragma once
 
 #include <QListWidget>
@@ -17,7 +19,15 @@ public:
 
     void keyboardSearch(const QString& search) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The width the widest item asks for in `font`.
+    int WidestItem(const QFont& font) const;
+    // Narrows the font's stretch just enough for every item to fit.
+    void FitCaptions();
+
     bool typeAhead_;
 };
 

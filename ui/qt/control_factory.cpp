@@ -8,6 +8,7 @@
 
 #include "ui/qt/check_list_box.h"
 #include "ui/qt/link_label.h"
+#include "ui/qt/memo.h"
 #include "ui/qt/qt_looks.h"
 
 namespace vowlix {
@@ -30,7 +31,7 @@ Qt::ScrollBarPolicy VerticalPolicy(ScrollBars bars)
 
 QWidget* MakeMemo(const ControlSpec& row, QWidget* parent)
 {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new Memo(parent);
     const ControlLooks& looks = row.looks;
     memo->setLineWrapMode(looks.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

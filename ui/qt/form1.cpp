@@ -11,15 +11,14 @@
 #include "platform/qt/event_handler.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/open_url.h"
-#include "puzzle/box_lines.h"
-#include "puzzle/search.h"
 #include "ui/form1_layout.h"
 #include "ui/geometry.h"
 #include "ui/link_settings.h"
 #include "ui/qt/accessible_factory.h"
-#include "ui/qt/box_text.h"
 #include "ui/qt/control_factory.h"
 #include "ui/qt/qt_looks.h"
+#include "ui/qt/search_window.h"
+#include "ui/search_click.h"
 
 namespace vowlix {
 
@@ -31,28 +30,6 @@ QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The search's report, written into a results box. The box is emptied at
-// once; lines gather and go in together at each Flush.
-class BoxReport final : public Report {
-public:
-    explicit BoxReport(QPlainTextEdit& box) : box_(box) {}
-    void Clear() override
-    {
-        pending_.clear();
-        box_.clear();
-    }
-    void Append(const std::string& line) override { pending_.push_back(line); }
-    void Flush()
-    {
-        AppendBoxLines(box_, pending_);
-        pending_.clear();
-    }
-
-private:
-    QPlainTextEdit& box_;
-    std::vector<std::string> pending_;
-};
 
 // Each caption and the control it names: a screen reader tells the
 // control by its caption.
@@ -73,7 +50,8 @@ T* Control(const std::vector<QWidget*>& controls, std::string_view name)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), notice_(ShowMessageBox)
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), notice_([this](const std::string& text) { return ShowOwnedMessageBox(text, *this); })
 {
     InstallFontSubstitutes();
     InstallAccessibleInterfaces();
@@ -124,32 +102,8 @@ void TForm1::StaticText1Click(QObject* /*Sender*/) { OpenUrl(kLinkAddress); }
 
 void TForm1::SearchBtnClick(QObject* /*Sender*/)
 {
-    BoxReport report(*ResultsMemo);
-    try {
-        SearchInput input;
-        for (int row = 0; row < RulesBox->count(); ++row) input.ruleFlags.push_back(RulesBox->Checked(row));
-        const QByteArray letterSets = BoxText(*LettersMemo);
-        const QByteArray leftPhrases = BoxText(*TestList1);
-        const QByteArray rightPhrases = BoxText(*TestList2);
-        const auto lines = [](const QByteArray& text) {
-            return BoxLines(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-        };
-        input.letterSets = lines(letterSets);
-        input.leftPhrases = lines(leftPhrases);
-        input.rightPhrases = lines(rightPhrases);
-        RunSearch(input, report, [this, &report](const std::string& text) {
-            // The solution's line is on screen before its notice opens.
-            report.Flush();
-            ResultsMemo->viewport()->repaint();
-            notice_(text);
-        });
-    } catch (...) {
-        // The lines written before the failure stay visible under its box.
-        report.Flush();
-        throw;
-    }
-    // The last lines go in once the copies of the boxes are gone.
-    report.Flush();
+    QtSearchWindow window({*RulesBox, *LettersMemo, *TestList1, *TestList2, *ResultsMemo}, notice_);
+    SearchClick(window);
 }
 
 void TForm1::setVisible(bool visible)
@@ -173,24 +127,34 @@ void TForm1::PlaceOnScreen()
     const QSize outer = size().grownBy(placedFrame_);
     const Point origin = CentredPosition({area.x(), area.y(), area.width(), area.height()},
                                          {outer.width(), outer.height()});
-    // A move of a window places its frame's top-left corner.
-    move(origin.x, origin.y);
+    // Placed by its client area, whose corner sits inside the frame: a move
+    // would take the frame's corner from what the widget last heard of it.
+    setGeometry(QRect(QPoint(origin.x + placedFrame_.left(), origin.y + placedFrame_.top()), size()));
 }
 
-void TForm1::moveEvent(QMoveEvent* event)
+void TForm1::PlaceAgainIfFramed()
 {
-    QWidget::moveEvent(event);
-    // A frame that arrives after the window was placed: centre it again,
-    // unless the window has been active, and so could have been moved.
+    // A window manager tells the frame's size only once it has framed the
+    // window, which it may do after the first placing: centre the window
+    // again then, unless it has been active and so could have been moved.
     if (placed_ && !beenActive_ && windowHandle() != nullptr && windowHandle()->frameMargins() != placedFrame_) {
         PlaceOnScreen();
     }
 }
 
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    PlaceAgainIfFramed();
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) beenActive_ = true;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !beenActive_) {
+        PlaceAgainIfFramed();
+        beenActive_ = true;
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

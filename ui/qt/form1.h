@@ -11,6 +11,7 @@
 #include "puzzle/rules.h"
 #include "ui/qt/check_list_box.h"
 #include "ui/qt/link_label.h"
+#include "ui/qt/search_window.h"
 
 namespace vowlix {
 
@@ -38,8 +39,15 @@ public:
     // report into ResultsMemo; each solution is also shown as a notice.
     void SearchBtnClick(QObject* Sender);
 
-    // Replaces the modal message box that shows the search's notices.
-    void SetNotice(ShowMessage notice) { notice_ = std::move(notice); }
+    // Replaces the modal message box that shows the search's notices; the
+    // replacement counts as closed by the user when it returns.
+    void SetNotice(ShowMessage notice)
+    {
+        notice_ = [notice = std::move(notice)](const std::string& text) {
+            notice(text);
+            return true;
+        };
+    }
 
     void setVisible(bool visible) override;
 
@@ -52,9 +60,12 @@ private:
     // Centres the window with its frame on its screen, each coordinate
     // raised to the screen's edge.
     void PlaceOnScreen();
+    // Centres the window again once its frame is known, up to the first
+    // time it is active.
+    void PlaceAgainIfFramed();
 
     std::vector<QWidget*> controls_;  // in the order of the layout's rows
-    ShowMessage notice_;
+    NoticeAction notice_;
     bool placed_ = false;
     bool beenActive_ = false;
     QMargins placedFrame_;  // the frame the window was centred with

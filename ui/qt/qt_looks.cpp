@@ -2,19 +2,48 @@
 #include "ui/qt/qt_looks.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vowlix {
 
+namespace {
+
+// Faces with Arial's advance widths first, so that every text fits where the
+// layout puts it, then sans-serif faces that most desktops have. Microsoft
+// Sans Serif is close enough to Arial to take the same ones.
+const QStringList kArialLike{
+    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),     QStringLiteral("Nimbus Sans"),
+    QStringLiteral("Nimbus Sans L"),   QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+    QStringLiteral("FreeSans"),
+};
+
+struct Substitution {
+    const char* declared;
+    const QStringList& faces;
+};
+
+const Substitution kSubstitutions[] = {
+    {"Arial", kArialLike},
+    {"MS Sans Serif", kArialLike},
+};
+
+}  // namespace
+
 void InstallFontSubstitutes()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    for (const Substitution& substitution : kSubstitutions) {
+        const QString declared = QString::fromLatin1(substitution.declared);
+        QFont::removeSubstitutions(declared);
+        QFont::insertSubstitutions(declared, substitution.faces);
+    }
 }
 
 QFont ToQFont(const FontSpec& font)
 {
     QFont result(QString::fromUtf8(font.family.data(), static_cast<qsizetype>(font.family.size())));
     result.setPixelSize(font.pixelHeight);
+    // Past the named substitutes, the desktop's own sans-serif face.
+    result.setStyleHint(QFont::SansSerif);
     result.setBold(font.bold);
     result.setUnderline(font.underline);
     return result;

@@ -9,8 +9,9 @@
 
 namespace vowlix {
 
-// Lets the fonts the layout names stand in for fonts the desktop lacks:
-// "MS Sans Serif" is drawn with Liberation Sans, as Arial is by fontconfig.
+// Names the faces that stand in for the declared ones where the desktop
+// lacks them: metric-compatible faces (Liberation Sans, Arimo) first, then
+// ordinary sans-serif ones.
 void InstallFontSubstitutes();
 
 // The font at its declared character height, in device-independent pixels

@@ -12,10 +12,9 @@
 #include "platform/win32/message_box.h"
 #include "platform/win32/open_address.h"
 #include "platform/win32/utf16.h"
-#include "puzzle/box_lines.h"
-#include "puzzle/search.h"
 #include "ui/geometry.h"
 #include "ui/link_settings.h"
+#include "ui/search_click.h"
 #include "ui/win32/memo.h"
 #include "ui/win32/rules_box.h"
 
@@ -498,23 +497,52 @@ void TForm1::OnDestroy()
 
 void TForm1::StaticText1Click(HWND /*sender*/) { OpenWebAddress(window_, std::string(kLinkAddress)); }
 
+namespace {
+
+// The window as the Search click sees it: the boxes' texts are read once
+// per click and kept here until it returns.
+class Win32SearchWindow final : public SearchWindow {
+public:
+    Win32SearchWindow(const TForm1& form, HWND window, const ShowMessage& notice)
+        : form_(form), window_(window), notice_(notice), results_(form.ResultsMemo)
+    {
+    }
+    std::vector<bool> RuleFlags() override { return vowlix::win32::RuleFlags(form_.RulesBox); }
+    std::string_view ReadBox(SearchBox box) override
+    {
+        const auto index = static_cast<std::size_t>(box);
+        const HWND edits[] = {form_.LettersMemo, form_.TestList1, form_.TestList2};
+        texts_[index] = MemoText(edits[index]);
+        return texts_[index];
+    }
+    void ClearResults() override { results_.Clear(); }
+    void AppendResults(const std::vector<std::string>& lines) override
+    {
+        for (const std::string& line : lines) results_.Append(line);
+        results_.Flush();
+    }
+    bool ShowNotice(const std::string& text) override
+    {
+        notice_(text);
+        // The box ends with its owner: a main window destroyed meanwhile
+        // ends the search.
+        return IsWindow(window_) != FALSE;
+    }
+
+private:
+    const TForm1& form_;
+    HWND window_;
+    const ShowMessage& notice_;
+    MemoReport results_;
+    std::string texts_[3];
+};
+
+}  // namespace
+
 void TForm1::SearchBtnClick(HWND /*sender*/)
 {
-    // The boxes as they are at the moment of the click; the views point
-    // into these texts, which outlive the search.
-    const std::string letterSets = MemoText(LettersMemo);
-    const std::string leftPhrases = MemoText(TestList1);
-    const std::string rightPhrases = MemoText(TestList2);
-    const SearchInput input{.ruleFlags = RuleFlags(RulesBox),
-                            .letterSets = BoxLines(letterSets),
-                            .leftPhrases = BoxLines(leftPhrases),
-                            .rightPhrases = BoxLines(rightPhrases)};
-    MemoReport report(ResultsMemo);
-    RunSearch(input, report, [&](const std::string& text) {
-        report.Flush();
-        notice_(text);
-    });
-    report.Flush();
+    Win32SearchWindow window(*this, window_, notice_);
+    SearchClick(window);
 }
 
 }  // namespace vowlix::win32

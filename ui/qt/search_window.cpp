@@ -1,0 +1,35 @@
+// The Qt window as the Search click sees it.
+#include "ui/qt/search_window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "ui/qt/box_text.h"
+
+namespace vowlix {
+
+std::vector<bool> QtSearchWindow::RuleFlags()
+{
+    std::vector<bool> flags;
+    for (int row = 0; row < controls_.rules.count(); ++row) flags.push_back(controls_.rules.Checked(row));
+    return flags;
+}
+
+std::string_view QtSearchWindow::ReadBox(SearchBox box)
+{
+    QPlainTextEdit* const boxes[] = {&controls_.letterSets, &controls_.leftPhrases, &controls_.rightPhrases};
+    return BoxTextMirror::Of(*boxes[static_cast<int>(box)]->document()).Text();
+}
+
+void QtSearchWindow::ClearResults() { controls_.results.clear(); }
+
+void QtSearchWindow::AppendResults(const std::vector<std::string>& lines)
+{
+    AppendBoxLines(controls_.results, lines);
+    // The last line on screen now, before a notice can open over it: the
+    // window paints what the lines changed, the scrolled box included, as
+    // its next update would, and hands it to the screen.
+    QCoreApplication::sendPostedEvents(controls_.results.window(), QEvent::UpdateRequest);
+}
+
+}  // namespace vowlix

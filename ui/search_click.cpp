@@ -1,0 +1,61 @@
+// The Search click: the three boxes in, the report and the notices out.
+#include "ui/search_click.h"
+
+#include "puzzle/box_lines.h"
+#include "puzzle/search.h"
+
+namespace vowlix {
+namespace {
+
+// Thrown by the notice when the window has gone, to leave the search at
+// once; caught by SearchClick, never seen outside.
+struct WindowGone {};
+
+// Report lines gather here and go into the results box together, before
+// each notice and at the end.
+class ResultsReport final : public Report {
+public:
+    explicit ResultsReport(SearchWindow& window) : window_(window) {}
+    void Clear() override
+    {
+        pending_.clear();
+        window_.ClearResults();
+    }
+    void Append(const std::string& line) override { pending_.push_back(line); }
+    void Flush()
+    {
+        if (pending_.empty()) return;
+        window_.AppendResults(pending_);
+        pending_.clear();
+    }
+
+private:
+    SearchWindow& window_;
+    std::vector<std::string> pending_;
+};
+
+}  // namespace
+
+void SearchClick(SearchWindow& window)
+{
+    SearchInput input;
+    input.ruleFlags = window.RuleFlags();
+    input.letterSets = BoxLines(window.ReadBox(SearchBox::LetterSets));
+    input.leftPhrases = BoxLines(window.ReadBox(SearchBox::LeftPhrases));
+    input.rightPhrases = BoxLines(window.ReadBox(SearchBox::RightPhrases));
+    ResultsReport report(window);
+    try {
+        RunSearch(input, report, [&](const std::string& text) {
+            report.Flush();
+            if (!window.ShowNotice(text)) throw WindowGone{};
+        });
+    } catch (const WindowGone&) {
+        return;  // the report stays as it was written
+    } catch (...) {
+        report.Flush();
+        throw;
+    }
+    report.Flush();
+}
+
+}  // namespace vowlix
