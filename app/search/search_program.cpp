@@ -40,6 +40,9 @@ struct Inputs {
     std::string lettersText;
 };
 
+// How a message names an input: a file by its name, "-" as what it stands for.
+std::string Shown(const std::string& name) { return name == kStandardInput ? "standard input" : name; }
+
 bool HasLine(std::string_view text)
 {
     return !ForEachBoxLine(text, [](std::string_view) { return false; });
@@ -53,7 +56,7 @@ public:
     std::string Read(Inputs& inputs)
     {
         if (!ReadOne("--left", options_.left, "", inputs, inputs.left)) return error_;
-        if (!HasLine(inputs.left)) return FormatText("--left %s: no phrase in the left column", {options_.left});
+        if (!HasLine(inputs.left)) return FormatText("--left %s: no phrase in the left column", {Shown(options_.left)});
 
         if (options_.right) {
             if (!ReadOne("--right", *options_.right, "", inputs, inputs.right)) return error_;
@@ -86,7 +89,7 @@ private:
                  std::string_view& text)
     {
         const bool standardInput = name == kStandardInput;
-        const std::string shown = standardInput ? "standard input" : name;
+        const std::string shown = Shown(name);
         progress_.Stage(FormatText("reading %s", {shown}));
         ReadResult read = standardInput ? ReadStandardInput() : ReadInputFile(name);
         if (read.error != ReadError::None) {
