@@ -4,6 +4,7 @@
 // the bytes arrive in as few reads as the system allows.
 #include "app/search/input_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -75,13 +76,33 @@ constexpr std::size_t kReadChunk = std::size_t{1} << 30;
 // First buffer for an input of unknown size (a pipe).
 constexpr std::size_t kFirstPipeBuffer = std::size_t{1} << 20;
 
+// Whether `size` bytes, and the lines made of them, can be held in this
+// machine's memory: at most half of it, and half the address space. A
+// larger input would be paged in vain, or on a system that promises memory
+// freely, read for hours.
+bool FitsInMemory(std::uint64_t size)
+{
+    if (size > std::numeric_limits<std::size_t>::max() / 2) return false;
+#ifdef _WIN32
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status)) return true;
+    return size <= status.ullTotalPhys / 2;
+#else
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return true;
+    return size <= static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2;
+#endif
+}
+
 // A buffer that can grow, or says the input is too large for memory.
 class Buffer {
 public:
     bool Reserve(std::uint64_t size)
     {
         if (size <= capacity_) return true;
-        if (size > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max())) return false;
+        if (!FitsInMemory(size)) return false;
         std::unique_ptr<char[]> larger(new (std::nothrow) char[static_cast<std::size_t>(size)]);
         if (!larger) return false;
         if (size_ > 0) std::copy(bytes_.get(), bytes_.get() + size_, larger.get());
@@ -138,8 +159,8 @@ ReadError ErrorOfSystem(DWORD code)
     }
 }
 
-// Reads until the end or until `expected` bytes are in, growing the buffer
-// when the input turns out longer than it said.
+// Reads to the end, growing the buffer when the input turns out longer than
+// it was reserved for.
 ReadResult ReadAll(HANDLE handle, Buffer& buffer)
 {
     for (;;) {
@@ -201,17 +222,6 @@ ReadError ErrorOfSystem(int code)
     default:
         return ReadError::Unreadable;
     }
-}
-
-// Whether a file of `size` bytes, and the lines made of it, can be held in
-// this machine's memory; a larger one would be mapped and paged in vain.
-bool FitsInMemory(std::uint64_t size)
-{
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) return size <= std::numeric_limits<std::size_t>::max() / 2;
-    return size <= static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2 &&
-           size <= std::numeric_limits<std::size_t>::max() / 2;
 }
 
 // A mapped file that shrinks while it is read would end the program with

@@ -22,7 +22,7 @@ void ReportLines::Append(const std::string& line)
 
 void SolutionPhrases::Solution(std::int32_t, std::int64_t, std::size_t rightIndex)
 {
-    const std::string_view phrase = input_.rightPhrases[rightIndex];
+    const std::string_view phrase = right_.At(rightIndex);
     if (!written_.insert(phrase).second) return;
     out_.Write(phrase);
     out_.Put('\n');
@@ -33,14 +33,14 @@ void JsonRuns::StartRun(std::int32_t rule, std::int64_t setNumber)
     Finish();
     out_.Write(FormatText("{\"rule\":%d,\"letter_set_number\":%d,\"letter_set\":%s",
                           {std::int64_t{rule}, setNumber,
-                           JsonString(input_.letterSets[static_cast<std::size_t>(setNumber - 1)])}));
+                           JsonString(letterSets_[static_cast<std::size_t>(setNumber - 1)])}));
 }
 
 void JsonRuns::LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool)
 {
     StartRun(rule, setNumber);
     out_.Write(FormatText(",\"left_passed\":false,\"failed_at\":{\"word\":%d,\"phrase\":%s},\"solutions\":[]}\n",
-                          {wordNumber, JsonString(input_.leftPhrases[static_cast<std::size_t>(wordNumber - 1)])}));
+                          {wordNumber, JsonString(left_.At(static_cast<std::size_t>(wordNumber - 1)))}));
 }
 
 void JsonRuns::LeftPassed(std::int32_t rule, std::int64_t setNumber)
@@ -55,7 +55,7 @@ void JsonRuns::Solution(std::int32_t, std::int64_t, std::size_t rightIndex)
 {
     if (!firstSolution_) out_.Put(',');
     firstSolution_ = false;
-    out_.Write(JsonString(input_.rightPhrases[rightIndex]));
+    out_.Write(JsonString(right_.At(rightIndex)));
 }
 
 void JsonRuns::NoSolution(std::int32_t, std::int64_t) { Finish(); }

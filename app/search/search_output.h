@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
+#include "app/search/line_cursor.h"
 #include "app/search/output_stream.h"
 #include "puzzle/search.h"
 
@@ -53,14 +55,14 @@ private:
 // Each solution phrase once, at its first solution, one per line.
 class SolutionPhrases final : public SearchEvents {
 public:
-    SolutionPhrases(const SearchInput& input, OutputStream& out) : input_(input), out_(out) {}
+    SolutionPhrases(std::string_view rightText, OutputStream& out) : right_(rightText), out_(out) {}
     void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool) override {}
     void LeftPassed(std::int32_t, std::int64_t) override {}
     void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex) override;
     void NoSolution(std::int32_t, std::int64_t) override {}
 
 private:
-    const SearchInput& input_;
+    LineCursor right_;
     OutputStream& out_;
     std::unordered_set<std::string_view> written_;
 };
@@ -73,7 +75,11 @@ private:
 // valid UTF-8 is written as U+FFFD.
 class JsonRuns final : public SearchEvents {
 public:
-    JsonRuns(const SearchInput& input, OutputStream& out) : input_(input), out_(out) {}
+    JsonRuns(const std::vector<std::string_view>& letterSets, std::string_view leftText, std::string_view rightText,
+             OutputStream& out)
+        : letterSets_(letterSets), left_(leftText), right_(rightText), out_(out)
+    {
+    }
     ~JsonRuns() override { Finish(); }
     void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult) override;
     void LeftPassed(std::int32_t rule, std::int64_t setNumber) override;
@@ -86,7 +92,9 @@ public:
 private:
     void StartRun(std::int32_t rule, std::int64_t setNumber);
 
-    const SearchInput& input_;
+    const std::vector<std::string_view>& letterSets_;
+    LineCursor left_;
+    LineCursor right_;
     OutputStream& out_;
     bool runOpen_ = false;
     bool firstSolution_ = true;

@@ -40,6 +40,9 @@ struct Inputs {
     std::string lettersText;
 };
 
+// How a message names an input: a file by its name, "-" as what it stands for.
+std::string Shown(const std::string& name) { return name == kStandardInput ? "standard input" : name; }
+
 bool HasLine(std::string_view text)
 {
     return !ForEachBoxLine(text, [](std::string_view) { return false; });
@@ -53,7 +56,7 @@ public:
     std::string Read(Inputs& inputs)
     {
         if (!ReadOne("--left", options_.left, "", inputs, inputs.left)) return error_;
-        if (!HasLine(inputs.left)) return FormatText("--left %s: no phrase in the left column", {options_.left});
+        if (!HasLine(inputs.left)) return FormatText("--left %s: no phrase in the left column", {Shown(options_.left)});
 
         if (options_.right) {
             if (!ReadOne("--right", *options_.right, "", inputs, inputs.right)) return error_;
@@ -86,7 +89,7 @@ private:
                  std::string_view& text)
     {
         const bool standardInput = name == kStandardInput;
-        const std::string shown = standardInput ? "standard input" : name;
+        const std::string shown = Shown(name);
         progress_.Stage(FormatText("reading %s", {shown}));
         ReadResult read = standardInput ? ReadStandardInput() : ReadInputFile(name);
         if (read.error != ReadError::None) {
@@ -126,12 +129,12 @@ private:
     std::string error_;
 };
 
-// Runs the search in the format asked for; the number of solutions.
+// Runs the search in the format asked for; the number of solutions. It
+// goes straight from the texts: no list of a long column's lines is made.
 std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
 {
+    const SearchBoxes boxes{options.ruleFlags, inputs.lettersText, inputs.left, inputs.right};
     if (options.format == OutputFormat::Report) {
-        // Straight from the texts: no list of a long column's lines is made.
-        const SearchBoxes boxes{options.ruleFlags, inputs.lettersText, inputs.left, inputs.right};
         std::atomic<std::uint64_t> found{0};
         progress.Searching(found);
         ReportLines report(out);
@@ -141,14 +144,12 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
                          [&found](const std::string&) { found.fetch_add(1, std::memory_order_relaxed); });
         return found.load();
     }
-    // The solution list and JSON name phrases by their place in the column.
-    const SearchInput input{options.ruleFlags, inputs.letterSets, BoxLines(inputs.left), BoxLines(inputs.right)};
-    SolutionPhrases phrases(input, out);
-    JsonRuns json(input, out);
+    SolutionPhrases phrases(inputs.right, out);
+    JsonRuns json(inputs.letterSets, inputs.left, inputs.right, out);
     SearchEvents& writer = options.format == OutputFormat::Json ? static_cast<SearchEvents&>(json) : phrases;
     SolutionCounter counter(writer);
     progress.Searching(counter.found);
-    RunSearch(input, counter);
+    RunSearchOnBoxes(boxes, counter);
     json.Finish();
     return counter.found.load();
 }

@@ -162,6 +162,8 @@ const ErrorCase kErrorCases[] = {
     {"device", {"--left", "left.txt", "--right", kDevice}, std::string("--right ") + kDevice + ": not a regular file"},
     {"empty_left_column", {"--left", "empty.txt", "--right", "right.txt"},
      "--left empty.txt: no phrase in the left column"},
+    {"empty_left_column_from_standard_input", {"--left", "-", "--right", "right.txt"},
+     "--left standard input: no phrase in the left column"},
     {"missing_dic_ini", {"--left", "left.txt", "--dictionary", "small", "--dic-ini", "nope.ini"},
      "--dic-ini nope.ini: no such file"},
 };
@@ -177,7 +179,7 @@ TEST_P(Errors, SayWhatIsWrongOnOneLineAndWriteNothing)
     Write("empty.txt", "");
     std::filesystem::create_directory(folder_ / "folder");
     const std::vector<std::string> before = Listing();
-    const RunResult run = Run(c.args, "left.txt");
+    const RunResult run = Run(c.args, "empty.txt");
     EXPECT_EQ(run.err, "vowlix-search: " + c.message + "\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.exitCode, 2);

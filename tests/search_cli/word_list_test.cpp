@@ -13,6 +13,9 @@
 #else
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <thread>
 #endif
 
 namespace vowlix::search_test {
@@ -136,6 +139,25 @@ TEST_F(SearchCli, UnreadableFileIsAnError)
     const RunResult run = Run({"--left", "left.txt", "--right", "closed.txt"});
     EXPECT_EQ(run.err, "vowlix-search: --right closed.txt: permission denied\n");
     EXPECT_EQ(run.exitCode, 2);
+}
+
+// Standard input from a pipe, longer than one read and with no size to ask
+// for: read to its end all the same.
+TEST_F(SearchCli, StandardInputFromAPipe)
+{
+    Write("right.txt", "ta\nxx\n");
+    const auto fifo = folder_ / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    constexpr int kLines = 1'000'000;
+    std::thread writer([&] {
+        std::ofstream out(fifo, std::ios::binary);
+        for (int i = 0; i < kLines; ++i) out << "ba\n";
+    });
+    const RunResult run = Run({"--left", "-", "--right", "right.txt", "--rule", "2", "--set", "a", "--json"}, "pipe");
+    writer.join();
+    EXPECT_EQ(run.out, "{\"rule\":2,\"letter_set_number\":1,\"letter_set\":\"a\",\"left_passed\":true,"
+                       "\"failed_at\":null,\"solutions\":[\"ta\"]}\n");
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 // Output that cannot be written is an error, not a success.

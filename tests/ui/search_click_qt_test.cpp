@@ -1,6 +1,6 @@
 // The Search click on the real Qt window: what the boxes show is what the
 // search reads (kept in step with every edit, Return with any modifier,
-// pasted line separators), the line on screen before its notice, long
+// pasted line separators, canonically equivalent spellings), the line on screen before its notice, long
 // notices, and a window closed while a notice is open (on X11 too, by a
 // close request from another program).
 #include <QApplication>
@@ -28,6 +28,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_application.h"
 #include "ui/qt/box_text.h"
+#include "tests/support/nfc_cases.h"
 #include "ui/qt/form1.h"
 
 namespace vowlix {
@@ -49,6 +50,23 @@ void Tick(CheckListBox& list, int row)
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QPoint centre = list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+}
+
+// Types `text` key by key, as a keyboard or an input method gives each
+// character that has no key of its own.
+void Type(QWidget* box, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if (character[0].unicode() < 0x80) {
+            QTest::keyClick(box, character[0].toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, character, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+    }
 }
 
 void Paste(QPlainTextEdit* box, const QString& text)
@@ -210,6 +228,52 @@ private slots:
         QTest::keyClick(form->TestList2, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Paragraphs(*form->TestList2).size(), 4);
         QVERIFY(Paragraphs(*form->TestList2).contains("Tina Turner"));
+    }
+
+    void canonicallyEquivalentSpellingsAgreeInTheWindow_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < std::size(nfc_cases::kCases); ++i) {
+            QTest::newRow(nfc_cases::kCases[i].name) << static_cast<int>(i);
+        }
+    }
+
+    void canonicallyEquivalentSpellingsAgreeInTheWindow()
+    {
+        // The letter set and the left phrase typed, the right phrase pasted.
+        QFETCH(int, index);
+        const nfc_cases::NfcCase& c = nfc_cases::kCases[index];
+        const QString first = QString::fromUtf8(c.first);
+        const QString second = QString::fromUtf8(c.second);
+        for (QPlainTextEdit* box : {form->LettersMemo, form->TestList1}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            Type(box, QString::fromUtf8(box == form->LettersMemo ? c.letterSet : c.first));
+        }
+        Paste(form->TestList2, second);
+        QCOMPARE(BoxText(*form->TestList1), QByteArray(c.first));
+        QCOMPARE(BoxText(*form->TestList2), QByteArray(c.second));
+        Tick(*form->RulesBox, 0);
+        Tick(*form->RulesBox, 1);
+        ClickSearch();
+        const QString ls(QChar::LineSeparator);
+        const auto solution = [&](int rule) {
+            return QString("Solution!!%1Rule %2 with letter set 1, word %3 passes tests)").arg(ls).arg(rule).arg(second);
+        };
+        const auto passed = [](int rule) {
+            return QString("Rule %1 with letter set 1, passes all left column phrases, now check possible solution words")
+                .arg(rule);
+        };
+        QStringList expected{passed(1), solution(1)};
+        if (c.alternates) {
+            expected << passed(2) << solution(2);
+        } else {
+            expected << QString("True/False rule 2, letter set 1, failed at word 1 (%1)").arg(first);
+        }
+        QCOMPARE(Paragraphs(*form->ResultsMemo), expected);
+        QCOMPARE(notices.size(), std::size_t{c.alternates ? 2u : 1u});
+        QCOMPARE(notices[0], "Solution!!\rRule 1 with letter set 1, word " + std::string(c.second) + " passes tests)");
     }
 
     void theLineIsOnScreenBeforeItsNoticeOpens()
