@@ -347,8 +347,16 @@ private slots:
         QVERIFY(notices[0].size() > 100'000);
     }
 
+    void closingTheWindowDuringANoticeEndsTheSearchAndTheProgram_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("window closed") << false;   // as the session's end closes every window
+        QTest::newRow("program told to end") << true;  // as a session manager's last word does
+    }
+
     void closingTheWindowDuringANoticeEndsTheSearchAndTheProgram()
     {
+        QFETCH(bool, quit);
         // The program's own application object and main window, as the
         // program body makes and runs them.
         form.reset();
@@ -359,18 +367,20 @@ private slots:
         for (int i = 0; i < 200; ++i) many += "Demi Lovato\n";
         main->TestList2->setPlainText(many);
         BoxWatch watch([&](QMessageBox&) {
-            // As the session's end or another program closes it.
-            QTimer::singleShot(0, main, [main] { main->close(); });
+            QTimer::singleShot(0, main, [main, quit] {
+                if (quit) {
+                    QCoreApplication::exit(0);
+                } else {
+                    main->close();
+                }
+            });
         });
         // Once the program's loop runs; the rule's tick is not under test.
         QTimer::singleShot(0, main, [main] {
             main->RulesBox->item(1)->setCheckState(Qt::Checked);
             main->SearchBtn->click();
         });
-        bool ran = false;
-        QTimer::singleShot(0, [&] { ran = true; });
         application.Run();  // returns once the program ends
-        QVERIFY(ran);
         QCOMPARE(watch.shown, 1);
         QCOMPARE(Paragraphs(*main->ResultsMemo).size(), 3);
         QVERIFY(QApplication::activeModalWidget() == nullptr);

@@ -41,14 +41,13 @@ void AppendBoxUtf8(QStringView text, std::string& out)
 {
     const char16_t* const units = text.utf16();
     const qsizetype size = text.size();
-    // The exact length first, so the string grows once and by no more than
-    // it needs: at most 3 bytes a unit (a pair's 4 bytes stand for 2 units).
+    // The length first, so the string grows once: exact but for surrogate
+    // pairs, counted 3 + 3 for the 4 bytes they take.
     std::size_t length = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = units[i];
         length += c < 0x80 ? 1 : c < 0x800 ? 2 : (c == 0x2028 || c == 0x2029) ? 1 : 3;
     }
-    // A valid pair counts 3 + 3 above and takes 4: the last pass trims it.
     std::size_t at = out.size();
     out.resize(at + length);
     char* const bytes = out.data();
