@@ -14,6 +14,7 @@
 #include "platform/qt/qt_application.h"
 #include "ui/link_settings.h"
 #include "ui/qt/form1.h"
+#include "tests/ui/url_catcher.h"
 
 namespace vowlix {
 namespace {
@@ -29,14 +30,6 @@ bool HasRelation(QAccessibleInterface* from, QAccessible::Relation relation, QAc
 }
 
 }  // namespace
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 class Form1AccessibilityTest : public QObject {
     Q_OBJECT

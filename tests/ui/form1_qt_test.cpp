@@ -25,6 +25,7 @@
 #include "ui/link_settings.h"
 #include "ui/qt/box_text.h"
 #include "ui/qt/form1.h"
+#include "tests/ui/url_catcher.h"
 
 namespace vowlix {
 namespace {
@@ -99,14 +100,6 @@ void CloseNextBox(const std::function<void(QMessageBox&)>& inspect,
 }
 
 }  // namespace
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 class Form1Test : public QObject {
     Q_OBJECT
