@@ -1,7 +1,10 @@
-// Fuzzes the search with random rule flags, letter sets and phrase lists:
-// the report is emptied once, first; every line has one of the five forms
-// with numbers and phrases from the input; each notice repeats the solution
-// line just before it, and only solutions are noticed.
+// Fuzzes the search against a plain reference search written here from the
+// rules (its own decoder, NFC through ICU, its own line splitting and
+// report formats): random rule flags (a third, unknown rule included),
+// letter sets and boxes. Every way into the search must tell the same
+// outcome, event for event and field for field: RunSearch with the lists
+// and RunSearchOnBoxes with the texts, each through a report with notices
+// and through SearchEvents.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -10,122 +13,209 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_pieces.h"
+#include "fuzz/reference_text.h"
 #include "puzzle/search.h"
 
-namespace vowlix {
 namespace {
 
-// A decimal number from 1 up, as the report writes it.
-bool TakeNumber(std::string_view& text, std::size_t& number)
+// A box's lines: split at LF, a CR before the LF dropped, no line after a
+// final LF.
+std::vector<std::string_view> Split(std::string_view text)
 {
-    std::size_t digits = 0;
-    number = 0;
-    while (digits < text.size() && digits < 18 && text[digits] >= '0' && text[digits] <= '9') {
-        number = number * 10 + static_cast<std::size_t>(text[digits] - '0');
-        ++digits;
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n') continue;
+        if (i == text.size() && start == text.size()) break;
+        std::size_t end = i;
+        if (i < text.size() && end > start && text[end - 1] == '\r') --end;
+        lines.push_back(text.substr(start, end - start));
+        start = i + 1;
     }
-    if (digits == 0 || text[0] == '0') return false;
-    text.remove_prefix(digits);
-    return true;
-}
-
-// Matches `line` against `format`, whose %d directives come before its one
-// %s, if any. Fills the numbers and the text.
-bool Matches(std::string_view format, std::string_view line, std::vector<std::size_t>& numbers,
-             std::string_view& text)
-{
-    numbers.clear();
-    while (!format.empty()) {
-        if (format.substr(0, 2) == "%d") {
-            std::size_t number = 0;
-            if (!TakeNumber(line, number)) return false;
-            numbers.push_back(number);
-            format.remove_prefix(2);
-        } else if (format.substr(0, 2) == "%s") {
-            const std::string_view tail = format.substr(2);
-            if (line.size() < tail.size() || line.substr(line.size() - tail.size()) != tail) return false;
-            text = line.substr(0, line.size() - tail.size());
-            return true;
-        } else {
-            if (line.empty() || line[0] != format[0]) return false;
-            line.remove_prefix(1);
-            format.remove_prefix(1);
-        }
-    }
-    return line.empty();
-}
-
-std::vector<std::string> Lines(FuzzedDataProvider& data, std::size_t most, std::size_t length)
-{
-    std::vector<std::string> lines(data.ConsumeIntegralInRange<std::size_t>(0, most));
-    for (std::string& line : lines) line = data.ConsumeRandomLengthString(length);
     return lines;
 }
 
 struct Event {
-    bool notice;
-    std::string text;
+    std::string kind;  // "line", "notice", "failed", "passed", "solution", "none"
+    std::string text;  // a report line or notice; for the others their fields
+    bool operator==(const Event&) const = default;
 };
 
-class Recorder : public Report {
+std::string Fields(std::int64_t a, std::int64_t b, std::int64_t c = -1, std::int64_t d = -1)
+{
+    return std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " + std::to_string(d);
+}
+
+// The search procedure as the rules state it, with one record and one
+// reference total for the whole search. Writes both what the report and
+// notices show and what SearchEvents tell.
+struct ReferenceSearch {
+    const std::vector<bool>& flags;
+    const std::vector<std::string_view>& sets;
+    const std::vector<std::string_view>& left;
+    const std::vector<std::string_view>& right;
+    std::vector<Event> report;  // lines and notices
+    std::vector<Event> events;
+
+    int type = 0;  // the record: ResultType 0 or 2, Passed, Counts[0]
+    bool passed = false;
+    std::int32_t total = 0;
+    std::int32_t reference = 0;
+
+    void Apply(std::size_t rule, std::string_view set, std::string_view phrase)
+    {
+        if (rule != 1 && rule != 2) {
+            report.push_back({"notice", "Invalid rule number" + std::to_string(rule)});
+            return;
+        }
+        const reference::Evaluation e =
+            reference::Evaluate(reference::Normalised(set, false), reference::Normalised(phrase, true));
+        if (rule == 1) {
+            type = 2;
+            total = e.counts[0];
+        } else {
+            type = 0;
+            passed = e.alternates;
+        }
+    }
+
+    void Run()
+    {
+        for (std::size_t r = 1; r <= flags.size(); ++r) {
+            if (!flags[r - 1]) continue;
+            for (std::size_t s = 1; s <= sets.size(); ++s) RunOne(r, s);
+        }
+    }
+
+    void RunOne(std::size_t r, std::size_t s)
+    {
+        const std::string rs = std::to_string(r) + " with letter set " + std::to_string(s);
+        for (std::size_t w = 1; w <= left.size(); ++w) {
+            Apply(r, sets[s - 1], left[w - 1]);
+            bool fails = false;
+            if (type == 2) {
+                if (w == 1) {
+                    reference = total;
+                } else {
+                    fails = total != reference;
+                }
+            } else {
+                fails = !passed;
+            }
+            if (!fails) continue;
+            const std::string what = (type == 2 ? "Letter count rule " : "True/False rule ") + std::to_string(r) +
+                                     ", letter set " + std::to_string(s) + ", failed at word " + std::to_string(w) +
+                                     " (" + std::string(left[w - 1]) + ")";
+            report.push_back({"line", what});
+            events.push_back({"failed", Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s),
+                                               static_cast<std::int64_t>(w), type == 2)});
+            return;
+        }
+        report.push_back({"line", "Rule " + rs + ", passes all left column phrases, now check possible solution words"});
+        events.push_back({"passed", Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s))});
+        bool solved = false;
+        for (std::size_t i = 0; i < right.size(); ++i) {
+            Apply(r, sets[s - 1], right[i]);
+            if (type == 2 ? total != reference : !passed) continue;
+            solved = true;
+            const std::string line = "Solution!!\rRule " + rs + ", word " + std::string(right[i]) + " passes tests)";
+            report.push_back({"line", line});
+            report.push_back({"notice", line});
+            events.push_back({"solution", Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s),
+                                                 static_cast<std::int64_t>(i))});
+        }
+        if (!solved) {
+            report.push_back({"line", "No solution found\rRule " + rs + ", failed all right column phrases."});
+            events.push_back({"none", Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s))});
+        }
+    }
+};
+
+class ReportLog final : public vowlix::Report {
 public:
-    void Clear() override { ++clears; FUZZ_CHECK(events.empty()); }
+    void Clear() override
+    {
+        FUZZ_CHECK(!cleared && log.empty());
+        cleared = true;
+    }
     void Append(const std::string& line) override
     {
-        FUZZ_CHECK(clears == 1);
-        events.push_back({false, line});
+        FUZZ_CHECK(cleared);
+        log.push_back({"line", line});
     }
-    std::vector<Event> events;
-    int clears = 0;
+    vowlix::ShowMessage Notice()
+    {
+        return [this](const std::string& text) { log.push_back({"notice", text}); };
+    }
+    std::vector<Event> log;
+    bool cleared = false;
+};
+
+class EventLog final : public vowlix::SearchEvents {
+public:
+    void LeftFailed(std::int32_t rule, std::int64_t set, std::int64_t word, bool countResult) override
+    {
+        log.push_back({"failed", Fields(rule, set, word, countResult)});
+    }
+    void LeftPassed(std::int32_t rule, std::int64_t set) override { log.push_back({"passed", Fields(rule, set)}); }
+    void Solution(std::int32_t rule, std::int64_t set, std::size_t rightIndex) override
+    {
+        log.push_back({"solution", Fields(rule, set, static_cast<std::int64_t>(rightIndex))});
+    }
+    void NoSolution(std::int32_t rule, std::int64_t set) override { log.push_back({"none", Fields(rule, set)}); }
+    std::vector<Event> log;
 };
 
 }  // namespace
-}  // namespace vowlix
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
-    using namespace vowlix;
     FuzzedDataProvider data(bytes, size);
-    std::vector<bool> flags(data.ConsumeIntegralInRange<std::size_t>(0, 2));
-    for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = data.ConsumeBool();
-    const std::vector<std::string> sets = Lines(data, 4, 12);
-    const std::vector<std::string> left = Lines(data, 6, 24);
-    const std::vector<std::string> right = Lines(data, 6, 24);
+    std::vector<bool> flags(data.ConsumeIntegralInRange<std::size_t>(0, 3));
+    for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = data.ConsumeIntegralInRange(0, 7) != 0;
+    if (flags.size() == 3 && data.ConsumeIntegralInRange(0, 3) != 0) flags[2] = false;  // the unknown rule, at times
+    const std::string letters = fuzz_pieces::Text(data, 40);
+    const std::string leftText = fuzz_pieces::Text(data, 60);
+    const std::string rightText = fuzz_pieces::Text(data, 120);
 
-    const SearchInput input{flags, {sets.begin(), sets.end()}, {left.begin(), left.end()},
-                            {right.begin(), right.end()}};
-    Recorder report;
-    RunSearch(input, report, [&](const std::string& text) { report.events.push_back({true, text}); });
-    FUZZ_CHECK(report.clears == 1);
+    const std::vector<std::string_view> sets = Split(letters);
+    const std::vector<std::string_view> left = Split(leftText);
+    const std::vector<std::string_view> right = Split(rightText);
+    ReferenceSearch expected{flags, sets, left, right, {}, {}};
+    expected.Run();
 
-    std::vector<std::size_t> n;
-    std::string_view text;
-    const auto ruleAndSet = [&] {
-        return n[0] >= 1 && n[0] <= flags.size() && flags[n[0] - 1] && n[1] >= 1 && n[1] <= sets.size();
-    };
-    const Event* previous = nullptr;
-    for (const Event& event : report.events) {
-        if (event.notice) {
-            FUZZ_CHECK(previous != nullptr && !previous->notice && previous->text == event.text);
-            FUZZ_CHECK(Matches(kSolution, event.text, n, text));
-        } else if (Matches(kTrueFalseFailure, event.text, n, text) ||
-                   Matches(kCountFailure, event.text, n, text)) {
-            FUZZ_CHECK(ruleAndSet() && n[2] >= 1 && n[2] <= left.size() && text == left[n[2] - 1]);
-        } else if (Matches(kSolution, event.text, n, text)) {
-            FUZZ_CHECK(ruleAndSet());
-            bool listed = false;
-            for (const std::string& phrase : right) listed = listed || text == phrase;
-            FUZZ_CHECK(listed);
-        } else {
-            FUZZ_CHECK((Matches(kLeftColumnPassed, event.text, n, text) ||
-                        Matches(kNoSolution, event.text, n, text)) && ruleAndSet());
-        }
-        if (!event.notice && previous != nullptr && !previous->notice &&
-            Matches(kSolution, previous->text, n, text)) {
-            FUZZ_CHECK(!"a solution line without its notice");
-        }
-        previous = &event;
+    const vowlix::SearchInput input{flags, sets, left, right};
+    const vowlix::SearchBoxes boxes{flags, letters, leftText, rightText};
+    {
+        ReportLog report;
+        vowlix::RunSearch(input, report, report.Notice());
+        FUZZ_CHECK(report.cleared && report.log == expected.report);
     }
-    if (previous != nullptr && !previous->notice) FUZZ_CHECK(!Matches(kSolution, previous->text, n, text));
+    {
+        ReportLog report;
+        vowlix::RunSearchOnBoxes(boxes, report, report.Notice());
+        FUZZ_CHECK(report.cleared && report.log == expected.report);
+    }
+    // Through SearchEvents the unknown rule's messages go to `message`.
+    std::vector<Event> messages;
+    for (const Event& event : expected.report) {
+        if (event.kind == "notice" && event.text.starts_with("Invalid")) messages.push_back(event);
+    }
+    const auto recordMessage = [](std::vector<Event>& log) {
+        return [&log](const std::string& text) { log.push_back({"notice", text}); };
+    };
+    {
+        EventLog events;
+        std::vector<Event> shown;
+        vowlix::RunSearch(input, events, recordMessage(shown));
+        FUZZ_CHECK(events.log == expected.events && shown == messages);
+    }
+    {
+        EventLog events;
+        std::vector<Event> shown;
+        vowlix::RunSearchOnBoxes(boxes, events, recordMessage(shown));
+        FUZZ_CHECK(events.log == expected.events && shown == messages);
+    }
     return 0;
 }

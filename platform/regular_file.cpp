@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/wide_path.h"
+#else
 #include "platform/native_path.h"
 
-#ifdef _WIN32
-#include <fstream>
-#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,27 +30,46 @@ bool Fits(std::size_t held, std::size_t got, std::size_t maxBytes) { return got 
 
 #ifdef _WIN32
 
-std::optional<std::string> ReadOpened(const std::filesystem::path& path, std::size_t maxBytes)
+// Closes the handle on every way out.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+std::optional<std::string> ReadOpened(const std::wstring& path, std::size_t maxBytes)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || error) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > maxBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    // A folder or a device is refused before it is opened; what was opened
+    // must be a file on a disk, not a pipe or a console.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+        return std::nullopt;
+    const Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size) || static_cast<std::uintmax_t>(size.QuadPart) > maxBytes)
+        return std::nullopt;
 
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     char chunk[kChunkBytes];
     for (;;) {
-        in.read(chunk, sizeof chunk);
-        const auto got = static_cast<std::size_t>(in.gcount());
+        DWORD got = 0;
+        if (!ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) return std::nullopt;
+        if (got == 0) return bytes;
         if (!Fits(bytes.size(), got, maxBytes)) return std::nullopt;
         bytes.append(chunk, got);
-        if (!in) break;
     }
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 #else
@@ -101,7 +122,11 @@ std::optional<std::string> ReadOpened(const std::filesystem::path& path, std::si
 std::optional<std::string> ReadRegularFile(std::string_view name, std::size_t maxBytes)
 {
     if (name.empty()) return std::nullopt;
+#ifdef _WIN32
+    const auto path = WidePath(name);
+#else
     const auto path = NativePath(name);
+#endif
     if (!path) return std::nullopt;
     return ReadOpened(*path, maxBytes);
 }

@@ -54,7 +54,7 @@ SetBatch::Word SetBatch::CharLanes(Char c) const
 void SetBatch::EvaluateChars(std::string_view phrase, Outcome& outcome) const
 {
     outcome.counted.fill(0);
-    if (ToNfc(phrase, scratch_)) phrase = scratch_;
+    if (nfc_.ToNfc(phrase, scratch_)) phrase = scratch_;
     Word previous = 0;
     Word failed = 0;
     Word sums = 0;

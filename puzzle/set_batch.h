@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "puzzle/nfc_cache.h"
 #include "puzzle/text.h"
 
 namespace vowlix {
@@ -186,6 +187,7 @@ private:
     std::array<std::uint8_t, 256> special_{};  // kCarriageReturn, or kWide from 0x80 up
     std::array<Word, 128> invalidLanes_{}; // bytes 0x80-0xFF that are not UTF-8
     std::vector<std::pair<Char, Word>> wide_;  // other members, sorted by code point
+    mutable NfcCache nfc_;                 // the search's words in NFC
     mutable std::string scratch_;          // a phrase's NFC form
 };
 

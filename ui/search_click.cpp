@@ -1,7 +1,6 @@
 // The Search click: the three boxes in, the report and the notices out.
 #include "ui/search_click.h"
 
-#include "puzzle/box_lines.h"
 #include "puzzle/search.h"
 
 namespace vowlix {
@@ -38,14 +37,15 @@ private:
 
 void SearchClick(SearchWindow& window)
 {
-    SearchInput input;
-    input.ruleFlags = window.RuleFlags();
-    input.letterSets = BoxLines(window.ReadBox(SearchBox::LetterSets));
-    input.leftPhrases = BoxLines(window.ReadBox(SearchBox::LeftPhrases));
-    input.rightPhrases = BoxLines(window.ReadBox(SearchBox::RightPhrases));
+    // The columns are read straight from the texts, with no list of lines.
+    SearchBoxes boxes;
+    boxes.ruleFlags = window.RuleFlags();
+    boxes.lettersText = window.ReadBox(SearchBox::LetterSets);
+    boxes.leftText = window.ReadBox(SearchBox::LeftPhrases);
+    boxes.rightText = window.ReadBox(SearchBox::RightPhrases);
     ResultsReport report(window);
     try {
-        RunSearch(input, report, [&](const std::string& text) {
+        RunSearchOnBoxes(boxes, report, [&](const std::string& text) {
             report.Flush();
             if (!window.ShowNotice(text)) throw WindowGone{};
         });

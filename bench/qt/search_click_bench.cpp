@@ -1,5 +1,5 @@
 // P3: a click on Search in the real window against the core search on the
-// same lists (BoxLines and RunSearch), right columns of 10^5 and 10^6
+// same texts (RunSearchOnBoxes, as the click runs it), right columns of 10^5 and 10^6
 // phrases, with no solution and with one phrase in 50 a solution. The
 // notice is stubbed: what a solution costs before its notice is the work
 // of putting its line on screen. Run interleaved
@@ -19,9 +19,9 @@
 #include "bench/puzzle/corpus.h"
 #include "bench/support/ratio_reporter.h"
 #include "platform/qt/qt_application.h"
-#include "puzzle/box_lines.h"
 #include "puzzle/search.h"
 #include "ui/form1_texts.h"
+#include "ui/qt/box_text.h"
 #include "ui/qt/form1.h"
 
 namespace vowlix::bench {
@@ -102,6 +102,22 @@ void Click(benchmark::State& state, bool withSolutions)
     state.counters["solutions"] = static_cast<double>(noticesShown) / static_cast<double>(state.iterations());
 }
 
+// Reading the right column whole, as the first click does and as every
+// click would without the copy kept in step with the edits: the box's own
+// reading (one copy of the text, then UTF-8 with the lines it shows), and
+// Qt's two copies alone (toRawText, toUtf8) for comparison.
+void ReadScratch(benchmark::State& state)
+{
+    TForm1& window = Window(static_cast<std::size_t>(state.range(0)), false);
+    for (auto _ : state) benchmark::DoNotOptimize(vowlix::BoxText(*window.TestList2).size());
+}
+
+void ReadRawText(benchmark::State& state)
+{
+    TForm1& window = Window(static_cast<std::size_t>(state.range(0)), false);
+    for (auto _ : state) benchmark::DoNotOptimize(window.TestList2->document()->toRawText().toUtf8().size());
+}
+
 class Lines final : public Report {
 public:
     void Clear() override { lines.clear(); }
@@ -115,11 +131,12 @@ void Core(benchmark::State& state, bool withSolutions)
     Lines report;
     std::size_t notices = 0;
     for (auto _ : state) {
-        const SearchInput input{.ruleFlags = {true, true},
-                                .letterSets = BoxLines(kLettersMemoText),
-                                .leftPhrases = BoxLines(kTestList1Text),
-                                .rightPhrases = BoxLines(right)};
-        RunSearch(input, report, [&notices](const std::string&) { ++notices; });
+        // The search a click runs, on the same texts.
+        const SearchBoxes boxes{.ruleFlags = {true, true},
+                                .lettersText = kLettersMemoText,
+                                .leftText = kTestList1Text,
+                                .rightText = right};
+        RunSearchOnBoxes(boxes, report, [&notices](const std::string&) { ++notices; });
         benchmark::DoNotOptimize(report.lines.data());
     }
     state.counters["solutions"] = static_cast<double>(notices) / static_cast<double>(state.iterations());
@@ -127,6 +144,10 @@ void Core(benchmark::State& state, bool withSolutions)
 
 void Register()
 {
+    benchmark::RegisterBenchmark("P3/ReadBox/whole", ReadScratch)
+        ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("P3/ReadBox/qtCopies", ReadRawText)
+        ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (const bool solutions : {false, true}) {
         const std::string kind = solutions ? "/solutions" : "/none";
         for (const char* name : {"P3/Click", "P3/Core"}) {

@@ -9,16 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-namespace vowlix::bench {
+#include "bench/support/ratio.h"
 
-struct Ratio {
-    std::string measured;   // benchmark name
-    std::string reference;  // benchmark name of the kernel it is held against
-    double target;          // the ratio it should stay within
-    // The reference's time is multiplied by this first: 10 holds a run over
-    // 10^7 lines against ten runs over 10^6.
-    double referenceScale = 1;
-};
+namespace vowlix::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

@@ -12,6 +12,7 @@
 
 #include "platform/application.h"
 #include "platform/notice_text.h"
+#include "platform/qt/close_request.h"
 
 namespace vowlix {
 namespace {
@@ -80,7 +81,11 @@ bool ShowBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner)
     QPointer<QWidget> watched(owner);
     const bool ownerShown = owner != nullptr && !owner->isHidden();
     std::unique_ptr<OwnerWatch> watch;
-    if (owner != nullptr) watch = std::make_unique<OwnerWatch>(*owner, box);
+    std::unique_ptr<CloseRequestWatch> closeRequests;
+    if (owner != nullptr) {
+        watch = std::make_unique<OwnerWatch>(*owner, box);
+        closeRequests = std::make_unique<CloseRequestWatch>(*owner);
+    }
     box.exec();
     // exec also returns, with the box still up, when the program is told to
     // end: no user closed it then.

@@ -1,10 +1,13 @@
-// MessageBoxW, moved to the centre of the screen as it opens.
+// MessageBoxW, moved to the centre of the screen as it opens, and never
+// shown once the program is ending.
 #include "platform/win32/message_box.h"
 
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/notice_text.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/win32_application.h"
 
 namespace vowlix::win32 {
 namespace {
@@ -35,21 +38,27 @@ LRESULT CALLBACK CentreBoxOnActivate(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(hook, code, wParam, lParam);
 }
 
-void ShowCentredBox(HWND owner, const std::string& text, UINT icon)
+bool ShowCentredBox(HWND owner, const std::string& text, UINT icon)
 {
+    // With its owner gone a box would be ownerless, and under Wine the
+    // pending quit would close it at once.
+    TWin32Application* application = Win32Application();
+    if ((application && application->Terminated()) || (owner && !IsWindow(owner))) return false;
     const std::wstring caption = Utf16(Application ? Application->Title() : std::string());
     centringHook = SetWindowsHookExW(WH_CBT, CentreBoxOnActivate, nullptr, GetCurrentThreadId());
-    MessageBoxW(owner, Utf16(text).c_str(), caption.c_str(), MB_OK | icon);
+    MessageBoxW(owner, Utf16(NoticeText(text)).c_str(), caption.c_str(), MB_OK | icon);
     if (centringHook) {
         UnhookWindowsHookEx(centringHook);
         centringHook = nullptr;
     }
+    if (application && !application->GoesOnAfterModalLoop()) return false;
+    return !owner || IsWindow(owner);
 }
 
 }  // namespace
 
-void ShowMessageBox(HWND owner, const std::string& text) { ShowCentredBox(owner, text, 0); }
+bool ShowMessageBox(HWND owner, const std::string& text) { return ShowCentredBox(owner, text, 0); }
 
-void ShowErrorBox(HWND owner, const std::string& text) { ShowCentredBox(owner, text, MB_ICONERROR); }
+bool ShowErrorBox(HWND owner, const std::string& text) { return ShowCentredBox(owner, text, MB_ICONERROR); }
 
 }  // namespace vowlix::win32

@@ -1,7 +1,9 @@
 # Copies PROGRAM into a fresh folder beside the three default word lists and
 # a Dic.ini of the kind KIND, runs it, and checks exit code 0 and its whole
-# standard output against EXPECTED_OUTPUT. KIND is file, folder or fifo, run
-# from the program's folder WORK; or latin1-folder: a Dic.ini file in
+# standard output against EXPECTED_OUTPUT. KIND is file, folder, fifo or
+# huge (a Dic.ini that names no small word list, made 2 GiB long, mostly a
+# hole on disk), run from the program's folder WORK; or latin1-folder: a
+# Dic.ini file in
 # WORK/caf\xE9, a folder name that is not UTF-8, with the program run from
 # WORK, where a decoy Dic.ini names other word lists that are there too.
 file(REMOVE_RECURSE ${WORK})
@@ -28,6 +30,12 @@ if(KIND STREQUAL "file" OR KIND STREQUAL "latin1-folder")
 elseif(KIND STREQUAL "folder")
     file(MAKE_DIRECTORY ${WORK}/Dic.ini)
     file(WRITE ${WORK}/Dic.ini/Dic.ini "[Files]\nSmall Dictionary=\n")
+elseif(KIND STREQUAL "huge")
+    file(WRITE ${WORK}/Dic.ini "[Files]\r\nSmall Dictionary=\r\n")
+    execute_process(COMMAND truncate -s 2G ${WORK}/Dic.ini RESULT_VARIABLE made)
+    if(NOT made EQUAL 0)
+        message(FATAL_ERROR "truncate failed")
+    endif()
 elseif(KIND STREQUAL "fifo")
     execute_process(COMMAND mkfifo ${WORK}/Dic.ini RESULT_VARIABLE made)
     if(NOT made EQUAL 0)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "puzzle/nfc.h"
+#include "puzzle/nfc_cache.h"
 #include "puzzle/rules.h"
 #include "puzzle/search.h"
 #include "tests/puzzle/escaped.h"
@@ -50,6 +51,27 @@ INSTANTIATE_TEST_SUITE_P(Texts, NfcForm, testing::Values(
     Normalising{"e\xCC", "e\xCC"},
     Normalising{"\xED\xA0\x80" "e\xCC\x81", "\xED\xA0\x80\xC3\xA9"},
     Normalising{std::string("\0e\xCC\x81\0", 5), std::string("\0\xC3\xA9\0", 4)}));
+
+// A word at a time, each word kept once: the same as the whole text at once.
+TEST_P(NfcForm, IsTheSameAWordAtATime)
+{
+    const Normalising& n = GetParam();
+    NfcCache cache;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::string out = n.text;
+        cache.ToNfc(n.text, out);
+        EXPECT_EQ(Escaped(out), Escaped(n.nfc)) << "pass " << pass;
+    }
+}
+
+TEST(NfcCacheWords, SplitOnlyAtBlanks)
+{
+    NfcCache cache;
+    std::string out;
+    ASSERT_TRUE(cache.ToNfc("  e\xCC\x81 e\xCC\x81\xFF  \xCC\x81" "e ", out));
+    EXPECT_EQ(Escaped(out), Escaped("  \xC3\xA9 \xC3\xA9\xFF  \xCC\x81" "e "));
+    EXPECT_FALSE(cache.ToNfc("caf\xC3\xA9 plain", out));
+}
 
 TEST(NfcQuickCheck, LeavesTextBelowU0300Alone)
 {

@@ -1,7 +1,8 @@
 // The Search click on the real Qt window: what the boxes show is what the
 // search reads (kept in step with every edit, Return with any modifier,
-// pasted line separators), the line on screen before its notice, long
-// notices, and a window closed while a notice is open.
+// pasted line separators, canonically equivalent spellings), the line on screen before its notice, long
+// notices, and a window closed while a notice is open (on X11 too, by a
+// close request from another program).
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -14,6 +15,11 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +28,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_application.h"
 #include "ui/qt/box_text.h"
+#include "tests/support/nfc_cases.h"
 #include "ui/qt/form1.h"
 
 namespace vowlix {
@@ -43,6 +50,23 @@ void Tick(CheckListBox& list, int row)
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QPoint centre = list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+}
+
+// Types `text` key by key, as a keyboard or an input method gives each
+// character that has no key of its own.
+void Type(QWidget* box, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if (character[0].unicode() < 0x80) {
+            QTest::keyClick(box, character[0].toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, character, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+    }
 }
 
 void Paste(QPlainTextEdit* box, const QString& text)
@@ -75,6 +99,31 @@ public:
 private:
     std::function<void(QMessageBox&)> atShow_;
 };
+
+// Sends the window system's close request (WM_DELETE_WINDOW) to `window`
+// over a connection of its own, as another program would.
+void SendCloseRequest(WId window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply->atom;
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window);
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    // A round trip: the server has taken the event before the connection ends.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+}
 
 // Presses OK on the box once its event loop runs.
 void PressOkSoon(QMessageBox& box)
@@ -181,6 +230,52 @@ private slots:
         QVERIFY(Paragraphs(*form->TestList2).contains("Tina Turner"));
     }
 
+    void canonicallyEquivalentSpellingsAgreeInTheWindow_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < std::size(nfc_cases::kCases); ++i) {
+            QTest::newRow(nfc_cases::kCases[i].name) << static_cast<int>(i);
+        }
+    }
+
+    void canonicallyEquivalentSpellingsAgreeInTheWindow()
+    {
+        // The letter set and the left phrase typed, the right phrase pasted.
+        QFETCH(int, index);
+        const nfc_cases::NfcCase& c = nfc_cases::kCases[index];
+        const QString first = QString::fromUtf8(c.first);
+        const QString second = QString::fromUtf8(c.second);
+        for (QPlainTextEdit* box : {form->LettersMemo, form->TestList1}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            Type(box, QString::fromUtf8(box == form->LettersMemo ? c.letterSet : c.first));
+        }
+        Paste(form->TestList2, second);
+        QCOMPARE(BoxText(*form->TestList1), QByteArray(c.first));
+        QCOMPARE(BoxText(*form->TestList2), QByteArray(c.second));
+        Tick(*form->RulesBox, 0);
+        Tick(*form->RulesBox, 1);
+        ClickSearch();
+        const QString ls(QChar::LineSeparator);
+        const auto solution = [&](int rule) {
+            return QString("Solution!!%1Rule %2 with letter set 1, word %3 passes tests)").arg(ls).arg(rule).arg(second);
+        };
+        const auto passed = [](int rule) {
+            return QString("Rule %1 with letter set 1, passes all left column phrases, now check possible solution words")
+                .arg(rule);
+        };
+        QStringList expected{passed(1), solution(1)};
+        if (c.alternates) {
+            expected << passed(2) << solution(2);
+        } else {
+            expected << QString("True/False rule 2, letter set 1, failed at word 1 (%1)").arg(first);
+        }
+        QCOMPARE(Paragraphs(*form->ResultsMemo), expected);
+        QCOMPARE(notices.size(), std::size_t{c.alternates ? 2u : 1u});
+        QCOMPARE(notices[0], "Solution!!\rRule 1 with letter set 1, word " + std::string(c.second) + " passes tests)");
+    }
+
     void theLineIsOnScreenBeforeItsNoticeOpens()
     {
         form = std::make_unique<TForm1>();  // with the real message box
@@ -267,9 +362,10 @@ private slots:
             // As the session's end or another program closes it.
             QTimer::singleShot(0, main, [main] { main->close(); });
         });
+        // Once the program's loop runs; the rule's tick is not under test.
         QTimer::singleShot(0, main, [main] {
-            Tick(*main->RulesBox, 1);
-            QTest::mouseClick(main->SearchBtn, Qt::LeftButton);
+            main->RulesBox->item(1)->setCheckState(Qt::Checked);
+            main->SearchBtn->click();
         });
         bool ran = false;
         QTimer::singleShot(0, [&] { ran = true; });
@@ -278,6 +374,39 @@ private slots:
         QCOMPARE(watch.shown, 1);
         QCOMPARE(Paragraphs(*main->ResultsMemo).size(), 3);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        application.DestroyComponents();
+    }
+
+    void aCloseFromTheWindowSystemDuringANoticeEndsTheProgram()
+    {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("needs an X display");
+        form.reset();
+        auto& application = static_cast<TQtApplication&>(*Application);
+        TForm1* main = nullptr;
+        application.CreateForm(main);
+        QString many;
+        for (int i = 0; i < 200; ++i) many += "Demi Lovato\n";
+        main->TestList2->setPlainText(many);
+        BoxWatch watch([&](QMessageBox& box) {
+            // Another program asks the window to close, as a window manager
+            // or the session's end does, while the notice blocks it.
+            QTimer::singleShot(100, &box, [main] { SendCloseRequest(main->winId()); });
+        });
+        // Once the program's loop runs; the rule's tick is not under test.
+        QTimer::singleShot(0, main, [main] {
+            main->RulesBox->item(1)->setCheckState(Qt::Checked);
+            main->SearchBtn->click();
+        });
+        bool timedOut = false;
+        QTimer::singleShot(20000, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        application.Run();
+        QVERIFY(!timedOut);
+        QCOMPARE(watch.shown, 1);
+        QVERIFY(main->isHidden());
+        QCOMPARE(Paragraphs(*main->ResultsMemo).size(), 3);
         application.DestroyComponents();
     }
 };

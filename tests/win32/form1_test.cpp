@@ -4,14 +4,19 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/notice_text.h"
 #include "platform/win32/message_box.h"
+#include "platform/win32/utf16.h"
 #include "platform/win32/win32_application.h"
 #include "puzzle/box_lines.h"
 #include "tests/win32/gui_driver.h"
@@ -149,6 +154,99 @@ TEST_F(Form1Test, SearchOnTheSampleShowsOneRealBoxAfterItsLine)
     EXPECT_EQ(notices, std::vector<std::string>{kSampleReport.back()});
 }
 
+// Notices of ten megabytes, in one word, in words, in lines: each box opens
+// at once, inside the work area with its OK button, showing the text's
+// beginning and a mark that it goes on.
+TEST_F(Form1Test, ANoticeOfTenMegabytesShowsItsBeginningInABoxThatFits)
+{
+    const auto repeated = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 10'000'000) text += piece;
+        return text;
+    };
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const auto inWorkArea = [&](const RECT& bounds) {
+        RECT inside{};
+        return IntersectRect(&inside, &bounds, &work) && EqualRect(&inside, &bounds);
+    };
+    for (const std::string_view piece : {"de", "de ", "Demi Lovato\r"}) {
+        const std::string text = "Solution!!\rRule 2 with letter set 2, word " + repeated(piece) + " passes tests)";
+        BoxCloser closer(GetCurrentThreadId());
+        EXPECT_TRUE(ShowMessageBox(Window(), text));
+        const std::vector<SeenBox> boxes = closer.Stop();
+        ASSERT_EQ(boxes.size(), 1u) << piece;
+        EXPECT_EQ(boxes[0].text, NoticeText(text)) << piece;
+        EXPECT_EQ(boxes[0].text.substr(boxes[0].text.size() - kNoticeGoesOn.size()), kNoticeGoesOn) << piece;
+        EXPECT_TRUE(inWorkArea(boxes[0].bounds)) << piece;
+        EXPECT_TRUE(inWorkArea(boxes[0].okBounds)) << piece;
+    }
+}
+
+// The box's owner closed while it is open: the box goes with it and says
+// so, and a box asked for afterwards does not open.
+TEST_F(Form1Test, ANoticeWhoseOwnerIsClosedEndsFalseAndNoneOpensAfter)
+{
+    const HWND owner = Window();
+    const DWORD guiThread = GetCurrentThreadId();
+    std::thread closer([&] {
+        for (int tries = 0; tries < 1000 && !testing::FindBox(guiThread); ++tries) Sleep(5);
+        PostMessageW(owner, WM_CLOSE, 0, 0);
+    });
+    const bool closedByUser = ShowMessageBox(owner, "Solution!!");
+    closer.join();
+    EXPECT_FALSE(closedByUser);
+    EXPECT_FALSE(IsWindow(owner));
+    BoxCloser watcher(guiThread);
+    EXPECT_FALSE(ShowMessageBox(owner, "Solution!!"));
+    EXPECT_TRUE(watcher.Stop().empty());
+}
+
+// The moment its notice is asked for, the solution's line is in the results
+// box and painted on the screen: its pixel rows hold text, those below it
+// none.
+TEST_F(Form1Test, TheSolutionsLineIsOnScreenBeforeItsNoticeOpens)
+{
+    testing::Pixels onScreen;
+    std::string inBox;
+    form->SetNotice([&](const std::string& text) {
+        onScreen = testing::CaptureClient(form->ResultsMemo);
+        inBox = WindowText(form->ResultsMemo);
+        ShowMessageBox(Window(), text);
+    });
+    SetBox(form->ResultsMemo, L"");
+    UpdateWindow(form->ResultsMemo);
+    ClickRule(1, true);
+    BoxCloser closer(GetCurrentThreadId());
+    SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+    ASSERT_EQ(closer.Stop().size(), 1u);
+
+    EXPECT_EQ(inBox, ReportInBox({kSampleReport[2], kSampleReport[3], kSampleReport[4]}));
+    // The solution's second line, "Rule 2 with ... passes tests)", is the box's last.
+    const auto lastLine = static_cast<int>(SendMessageW(form->ResultsMemo, EM_GETLINECOUNT, 0, 0)) - 1;
+    const auto firstChar = SendMessageW(form->ResultsMemo, EM_LINEINDEX, lastLine, 0);
+    const int top = HIWORD(SendMessageW(form->ResultsMemo, EM_POSFROMCHAR, firstChar, 0));
+    const HDC dc = GetDC(form->ResultsMemo);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form->ResultsMemo, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(form->ResultsMemo, dc);
+    const auto inkIn = [&](int from, int to) {
+        int ink = 0;
+        for (int y = std::max(from, 0); y < std::min(to, onScreen.height); ++y) {
+            for (int x = 0; x < onScreen.width; ++x) {
+                const COLORREF c = onScreen.At(x, y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) ++ink;
+            }
+        }
+        return ink;
+    };
+    ASSERT_GT(onScreen.height, top + 2 * metrics.tmHeight);
+    EXPECT_GT(inkIn(top, top + metrics.tmHeight), 100);
+    EXPECT_EQ(inkIn(top + metrics.tmHeight + 1, onScreen.height - 2), 0);
+}
+
 TEST_F(Form1Test, SearchWithNoRuleTickedEmptiesTheResults)
 {
     SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
@@ -250,6 +348,24 @@ TEST_F(Form1Test, ReturnBreaksLinesInBoxesAndPressesOnlyTheFocusedButton)
     Press(VK_SPACE);
     EXPECT_EQ(WindowText(form->ResultsMemo), afterReturn);
     EXPECT_EQ(notices.size(), 2u);
+}
+
+// What the accessibility layer tells a screen reader: the letter-set box
+// is named by its caption, Label3.
+TEST_F(Form1Test, TheLetterSetBoxIsNamedByItsCaption)
+{
+    IAccessible* accessible = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(form->LettersMemo, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(&accessible)),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+    EXPECT_EQ(Utf8(name ? name : L""), FindControl("Label3")->text);
+    SysFreeString(name);
+    accessible->Release();
 }
 
 TEST_F(Form1Test, EscapeInABoxLeavesTheWindowWhole)

@@ -1,6 +1,7 @@
 // Test-side driving of Win32 windows.
 #include "tests/win32/gui_driver.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/win32/utf16.h"
@@ -34,6 +35,36 @@ void Pump(HWND form)
     }
 }
 
+Pixels CaptureClient(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    Pixels pixels;
+    pixels.width = client.right;
+    pixels.height = client.bottom;
+    if (pixels.width <= 0 || pixels.height <= 0) return {};
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), pixels.width, -pixels.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    const HDC screen = GetDC(window);
+    const HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* bgra = static_cast<const std::uint32_t*>(bits);
+    pixels.rows.resize(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
+    for (std::size_t i = 0; i < pixels.rows.size(); ++i) {
+        const std::uint32_t p = bgra[i];
+        pixels.rows[i] = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return pixels;
+}
+
 void PressKey(HWND form, UINT virtualKey, bool shift)
 {
     BYTE keys[256] = {};
@@ -65,7 +96,7 @@ struct BoxSearch {
     HWND box = nullptr;
 };
 
-BOOL CALLBACK FindBox(HWND window, LPARAM param)
+BOOL CALLBACK IsBox(HWND window, LPARAM param)
 {
     wchar_t className[16] = {};
     GetClassNameW(window, className, 16);
@@ -77,6 +108,13 @@ BOOL CALLBACK FindBox(HWND window, LPARAM param)
 }
 
 }  // namespace
+
+HWND FindBox(DWORD guiThread)
+{
+    BoxSearch search;
+    EnumThreadWindows(guiThread, IsBox, reinterpret_cast<LPARAM>(&search));
+    return search.box;
+}
 
 BoxCloser::BoxCloser(DWORD guiThread, HWND watched)
     : guiThread_(guiThread), watched_(watched), thread_([this] { Watch(); })
@@ -95,20 +133,20 @@ std::vector<SeenBox> BoxCloser::Stop()
 void BoxCloser::Watch()
 {
     while (!stop_) {
-        BoxSearch search;
-        EnumThreadWindows(guiThread_, FindBox, reinterpret_cast<LPARAM>(&search));
-        if (!search.box) {
+        const HWND box = FindBox(guiThread_);
+        if (!box) {
             Sleep(10);
             continue;
         }
         SeenBox seen;
-        seen.caption = WindowText(search.box);
-        seen.text = WindowText(GetDlgItem(search.box, 0xFFFF));
-        GetWindowRect(search.box, &seen.bounds);
+        seen.caption = WindowText(box);
+        seen.text = WindowText(GetDlgItem(box, 0xFFFF));
+        GetWindowRect(box, &seen.bounds);
+        GetWindowRect(GetDlgItem(box, IDOK), &seen.okBounds);
         if (watched_) seen.ownerText = WindowText(watched_);
         seen_.push_back(seen);
-        SendMessageW(GetDlgItem(search.box, IDOK), BM_CLICK, 0, 0);
-        while (!stop_ && IsWindow(search.box)) Sleep(5);
+        SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        while (!stop_ && IsWindow(box)) Sleep(5);
     }
 }
 

@@ -24,17 +24,30 @@ RECT BoundsInParent(HWND window);
 // dialog keys of `form` included.
 void Pump(HWND form);
 
+// The pixels of a window's client area as they are on the screen.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> rows;  // row by row from the top
+    COLORREF At(int x, int y) const { return rows[static_cast<std::size_t>(y * width + x)]; }
+};
+Pixels CaptureClient(HWND window);
+
 // A key press sent to the focused control, with Shift held or not.
 void PressKey(HWND form, UINT virtualKey, bool shift = false);
 
 // A left click at client point (x, y) of `control`.
 void Click(HWND form, HWND control, int x, int y);
 
+// The visible modal box ("#32770") among `guiThread`'s windows, or nullptr.
+HWND FindBox(DWORD guiThread);
+
 // What a modal box showed while it was open.
 struct SeenBox {
     std::string caption;
     std::string text;
     RECT bounds{};
+    RECT okBounds{};  // its OK button, on the screen
     std::string ownerText;  // the watched control's text while the box was open
 };
 

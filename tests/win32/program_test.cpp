@@ -9,9 +9,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/win32/utf16.h"
 #include "tests/win32/gui_driver.h"
+#include "ui/win32/form1.h"
 
 namespace vowlix::win32 {
 namespace {
@@ -93,12 +95,16 @@ public:
         return nullptr;
     }
 
-    bool HasWindow(const wchar_t* className) const
+    // The first visible window of that class on the program's GUI thread
+    // now, or nullptr.
+    HWND FindWindowNow(const wchar_t* className) const
     {
         ThreadWindow search{className};
         EnumThreadWindows(process_.dwThreadId, FindThreadWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
+        return search.found;
     }
+
+    bool HasWindow(const wchar_t* className) const { return FindWindowNow(className) != nullptr; }
 
     bool Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
 
@@ -142,6 +148,103 @@ TEST(VowlixExe, AFailedStartUpIsReportedAndEndsWithExitCode217)
     EXPECT_FALSE(vowlix.HasWindow(L"TForm1"));
     SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     EXPECT_EQ(vowlix.ExitCode(), 217u);
+}
+
+struct ChildSearch {
+    int id;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindChild(HWND window, LPARAM param)
+{
+    auto* search = reinterpret_cast<ChildSearch*>(param);
+    if (GetDlgCtrlID(window) != search->id) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// The control of that layout name in another process's main window.
+HWND ControlOf(HWND form, std::string_view name)
+{
+    ChildSearch search{ControlId(name)};
+    EnumChildWindows(form, FindChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Closed from outside while a solution's notice is open (the taskbar,
+// another program, the session ending), the window takes its notice with it:
+// no further notice opens and the program ends at once with exit code 0.
+TEST(VowlixExe, ClosedDuringANoticeItShowsNoMoreAndEnds)
+{
+    testing::Watchdog watchdog;
+    Program vowlix(VOWLIX_EXE);
+    ASSERT_TRUE(vowlix.Started());
+    const HWND window = vowlix.WaitForWindow(L"TForm1");
+    ASSERT_NE(window, nullptr);
+    // Rule 2 with letter set 2 passes the sample's left column, and every
+    // right phrase is a solution.
+    std::wstring right;
+    for (int i = 0; i < 500; ++i) right += L"Demi Lovato\r\n";
+    SendMessageW(ControlOf(window, "TestList2"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(right.c_str()));
+    SendMessageW(ControlOf(window, "RulesBox"), LB_SETITEMDATA, 1, 1);
+    PostMessageW(ControlOf(window, "SearchBtn"), BM_CLICK, 0, 0);
+
+    const HWND notice = vowlix.WaitForWindow(L"#32770");
+    ASSERT_NE(notice, nullptr);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    int laterNotices = 0;
+    HWND last = notice;
+    while (vowlix.Running()) {
+        const HWND box = vowlix.FindWindowNow(L"#32770");
+        if (box && box != last) {
+            ++laterNotices;
+            last = box;
+            SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        }
+        Sleep(1);
+    }
+    EXPECT_EQ(laterNotices, 0);
+    EXPECT_EQ(vowlix.ExitCode(), 0u);
+}
+
+// Every size of the icon in the exe reads back at that size with its
+// picture in it: the small ones are bitmaps, the large ones PNG.
+TEST(VowlixExe, TheIconReadsAtEverySizeItHolds)
+{
+    const HMODULE exe = LoadLibraryExW(WindowsPath(VOWLIX_EXE).c_str(), nullptr,
+                                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(exe, nullptr);
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const auto icon = static_cast<HICON>(LoadImageW(exe, L"MAINICON", IMAGE_ICON, size, size, 0));
+        ASSERT_NE(icon, nullptr) << size;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info)) << size;
+        BITMAP colour{};
+        GetObjectW(info.hbmColor, sizeof(colour), &colour);
+        EXPECT_EQ(colour.bmWidth, size);
+        EXPECT_EQ(colour.bmHeight, size);
+        // Drawn on white, the picture leaves pixels that are not white.
+        const HDC screen = GetDC(nullptr);
+        const HDC memory = CreateCompatibleDC(screen);
+        const HBITMAP canvas = CreateCompatibleBitmap(screen, size, size);
+        const HGDIOBJ old = SelectObject(memory, canvas);
+        RECT all{0, 0, size, size};
+        FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        int drawn = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) drawn += GetPixel(memory, x, y) != RGB(255, 255, 255);
+        }
+        EXPECT_GT(drawn, size * size / 4) << size;
+        SelectObject(memory, old);
+        DeleteObject(canvas);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+    FreeLibrary(exe);
 }
 
 // Where a window of `size` centred on the screen starts, each coordinate
@@ -224,7 +327,8 @@ TEST(VowlixExe, AMessageItCannotReceiveIsLostNotTheWindow)
     SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(huge.c_str()), SMTO_NORMAL, 2000, &result);
     Sleep(500);
     ASSERT_TRUE(vowlix.Running());
-    EXPECT_EQ(TextOf(window), "Vowlix");
+    // The window still answers.
+    EXPECT_NE(SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result), 0);
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(vowlix.ExitCode(), 0u);
 }

@@ -10,16 +10,17 @@ BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev l
 # files with strace; a screen reader's view of it is read over AT-SPI
 # (at-spi2-core, a session bus from dbus, python3-dbus); its placing is
 # checked under a real window manager (openbox, read with x11-utils and
-# xdotool).
-QT_PACKAGES=(qt6-base-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core libx11-dev strace
+# xdotool). The window hears close requests with libxcb (libxcb1-dev).
+QT_PACKAGES=(qt6-base-dev libxcb1-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core libx11-dev strace
              at-spi2-core dbus python3-dbus openbox x11-utils xdotool)
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # Building and checking the packages: dpkg-shlibdeps for the .deb's
 # dependencies, the validators, and unzip for the Windows zip.
 PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils zip unzip)
-# The batch program's benchmark.
-BENCH_PACKAGES=(hyperfine python3)
+# The benchmark scripts: the batch program's, and the Qt window's start-up
+# (hyperfine, /usr/bin/time, Xvfb) and paste benchmarks.
+BENCH_PACKAGES=(hyperfine time python3 xvfb)
 
 # run_as_root CMD...: runs CMD as root, through sudo when needed.
 run_as_root() {

@@ -4,46 +4,65 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace vowlix {
 namespace {
-
-// Documents are read in pieces of this many UTF-16 units, so no copy of a
-// whole large text is made.
-constexpr qsizetype kPiece = qsizetype{1} << 16;
 
 std::size_t Utf8Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
 
 // UTF-16 units of the character whose UTF-8 form starts with `lead`.
 qsizetype Utf16Units(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
 
+// Up to this many UTF-16 units are read through a selection; a selection
+// costs a tree search per piece of the document it spans, so more are read
+// from one copy of the whole text, which costs a pass over every piece.
+constexpr qsizetype kSelectionLimit = qsizetype{1} << 14;
+
 // Appends the UTF-16 units [from, from + count) of `document`.
 void AppendDocumentText(const QTextDocument& document, qsizetype from, qsizetype count, std::string& out)
 {
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    const qsizetype end = from + count;
-    while (from < end) {
-        cursor.setPosition(static_cast<int>(from));
-        cursor.setPosition(static_cast<int>(std::min(end, from + kPiece)), QTextCursor::KeepAnchor);
-        QString piece = cursor.selectedText();
-        if (piece.isEmpty()) break;
-        // A pair split between two pieces is read whole with the next one.
-        if (from + piece.size() < end && piece.back().isHighSurrogate()) piece.chop(1);
-        AppendBoxUtf8(piece, out);
-        from += piece.size();
+    if (count <= 0) return;
+    if (count > kSelectionLimit) {
+        const QString text = document.toRawText();
+        AppendBoxUtf8(QStringView(text).mid(from, count), out);
+        return;
     }
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(static_cast<int>(from));
+    cursor.setPosition(static_cast<int>(from + count), QTextCursor::KeepAnchor);
+    AppendBoxUtf8(cursor.selectedText(), out);
 }
 
 }  // namespace
 
 void AppendBoxUtf8(QStringView text, std::string& out)
 {
-    std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(text.size()) * 3);
-    char* const bytes = out.data();
     const char16_t* const units = text.utf16();
     const qsizetype size = text.size();
+    // The exact length first, so the string grows once and by no more than
+    // it needs: at most 3 bytes a unit (a pair's 4 bytes stand for 2 units).
+    std::size_t length = 0;
     for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
+        length += c < 0x80 ? 1 : c < 0x800 ? 2 : (c == 0x2028 || c == 0x2029) ? 1 : 3;
+    }
+    // A valid pair counts 3 + 3 above and takes 4: the last pass trims it.
+    std::size_t at = out.size();
+    out.resize(at + length);
+    char* const bytes = out.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        // Runs of ASCII, the common case, go eight units at a time.
+        while (i + 8 <= size) {
+            std::uint64_t block[2];
+            std::memcpy(block, units + i, sizeof block);
+            if (((block[0] | block[1]) & 0xFF80FF80FF80FF80u) != 0) break;
+            for (int k = 0; k < 8; ++k) bytes[at + k] = static_cast<char>(units[i + k]);
+            at += 8;
+            i += 8;
+        }
+        if (i == size) break;
         char32_t c = units[i];
         if (c < 0x80) {
             bytes[at++] = static_cast<char>(c);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QFrame>
-#include <QMargins>
 #include <QLabel>
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>

@@ -105,6 +105,30 @@ bool ComesFirst(const ControlSpec& a, const ControlSpec& b)
     return key(a) < key(b);
 }
 
+// Captions and the box each names. The accessibility layer names an edit
+// box after the label just before it among its siblings, so a caption is
+// made right before its box; being no tab stop, it leaves the tab order as
+// it is. (A list box is named that way on Windows but not under Wine, where
+// it cannot be checked: RulesBox keeps its place after the boxes.)
+constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
+    {"Label3", "LettersMemo"},
+};
+
+// Moves each caption among `rows` to just before the box it names.
+void PutCaptionsBeforeTheirBoxes(std::vector<std::size_t>& rows, std::span<const ControlSpec> layout)
+{
+    const auto find = [&](std::string_view name) {
+        return std::find_if(rows.begin(), rows.end(), [&](std::size_t row) { return layout[row].name == name; });
+    };
+    for (const auto& [caption, box] : kCaptions) {
+        const auto label = find(caption);
+        if (label == rows.end() || find(box) == rows.end()) continue;
+        const std::size_t labelRow = *label;
+        rows.erase(label);
+        rows.insert(find(box), labelRow);
+    }
+}
+
 }  // namespace
 
 TForm1* Form1 = nullptr;
@@ -131,7 +155,10 @@ TForm1::TForm1() : TForm1(SystemDpi()) {}
 TForm1::TForm1(int dpi)
     : dpi_(dpi > 0 ? dpi : 96),
       looks_(dpi_),
-      notice_([this](const std::string& text) { ShowMessageBox(window_, text); })
+      notice_([this](const std::string& text) {
+          // A window already gone shows no more notices.
+          if (window_) ShowMessageBox(window_, text);
+      })
 {
     RegisterClasses();
     const std::span<const ControlSpec> rows = Form1Controls();
@@ -196,6 +223,7 @@ void TForm1::CreateControls(std::string_view parent, HWND parentWindow)
     }
     std::stable_sort(children.begin(), children.end(),
                      [&](std::size_t a, std::size_t b) { return ComesFirst(layout_[a], layout_[b]); });
+    PutCaptionsBeforeTheirBoxes(children, layout_);
     for (const std::size_t row : children) {
         const HWND control = CreateControl(row, parentWindow);
         controls_[row] = control;

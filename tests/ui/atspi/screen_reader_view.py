@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 """Looks at the real vowlix over AT-SPI, as a screen reader does.
 
-Turns the screen reader flag on, starts the program given as the first
-argument, and finds its window on the accessibility bus. Checks that the two
-captions label the rules list and the letter-set box, that the link strip is
-a link named by its text whose action opens the address, and that each rule
-is a check box that its action ticks and unticks. The link's address is
-opened through the fake xdg-open that the caller put on PATH, which writes
-it to the file named by the second argument. The third argument is
-ui/link_settings.h, for the link's text.
+Turns the screen reader flag on, listens for state changes as a screen
+reader does, starts the program given as the first argument, and finds its
+window on the accessibility bus. Checks that the two captions label the
+rules list and the letter-set box, that the link strip is a link named by
+its text whose action opens the address, and that each rule is a check box
+that its action ticks and unticks, telling the listeners each time. The
+link's address is opened through the fake xdg-open that the caller put on
+PATH, which writes it to the file named by the second argument. The third
+argument is ui/link_settings.h, for the link's text.
 """
 import os
 import re
@@ -114,13 +115,32 @@ def find_program(bus):
     return None
 
 
+def checked_changes(log, path):
+    """The values of each "checked" state change of the object at `path`,
+    in order, from dbus-monitor's log."""
+    values, lines = [], read(log).splitlines()
+    for i, line in enumerate(lines):
+        if "member=StateChanged" in line and f"path={path};" in line and i + 2 < len(lines):
+            if lines[i + 1].strip() == 'string "checked"':
+                values.append(int(lines[i + 2].split()[-1]))
+    return values
+
+
 def main():
     program, opened_file, header = sys.argv[1:4]
+    events_log = os.path.join(os.path.dirname(opened_file), "state-changes.log")
     session = dbus.SessionBus()
     a11y_bus = session.get_object("org.a11y.Bus", "/org/a11y/bus")
     dbus.Interface(a11y_bus, PROPERTIES).Set("org.a11y.Status", "ScreenReaderEnabled", True)
-    bus = dbus.bus.BusConnection(dbus.Interface(a11y_bus, "org.a11y.Bus").GetAddress())
-
+    address = dbus.Interface(a11y_bus, "org.a11y.Bus").GetAddress()
+    bus = dbus.bus.BusConnection(address)
+    registry = bus.get_object("org.a11y.atspi.Registry", "/org/a11y/atspi/registry")
+    dbus.Interface(registry, "org.a11y.atspi.Registry").RegisterEvent(
+        "object:state-changed", dbus.Array([], signature="s"), "")
+    with open(events_log, "w", encoding="utf-8") as log:
+        monitor = subprocess.Popen(["dbus-monitor", "--address", address,
+                                    "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged'"],
+                                   stdout=log)
     process = subprocess.Popen([program])
     try:
         app = wait_for(lambda: find_program(bus))
@@ -161,9 +181,14 @@ def main():
             check(wait_for(row.checked, 5), f"rule {row.label!r} ticked by its action")
             row.act(0)
             check(wait_for(lambda: not row.checked(), 5), f"rule {row.label!r} unticked by its action")
+        for row in rows:
+            told = wait_for(lambda: checked_changes(events_log, row.path) == [1, 0] and [1, 0], 5)
+            check(told, f"rule {row.label!r}: listeners told {checked_changes(events_log, row.path)}, not [1, 0]")
     finally:
         process.terminate()
         process.wait(timeout=20)
+        monitor.terminate()
+        monitor.wait(timeout=20)
 
     for failure in failures:
         print("FAILED:", failure)

@@ -1,0 +1,36 @@
+// NFC for the many phrases of a search, a word at a time: a blank never
+// composes with what stands before or after it, so the NFC form of a phrase
+// is that of its blank-separated words, joined by the same blanks. Words
+// repeat across a word list, and each distinct word that may need NFC is
+// handed to the system normaliser once (it costs about 0.2 us a call with
+// ICU and 1.5 us with Windows' NormalizeString under Wine).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace vowlix {
+
+class NfcCache {
+public:
+    // As ToNfc: writes the NFC form of `text` into `out` and returns true,
+    // or returns false when the quick check shows it is already in NFC.
+    bool ToNfc(std::string_view text, std::string& out);
+
+private:
+    // Enough for the accented words of any real word list; past it, words
+    // are normalised without being kept.
+    static constexpr std::size_t kMostWords = 1 << 16;
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> words_;
+    std::string word_;
+};
+
+}  // namespace vowlix
