@@ -10,10 +10,10 @@
 #include <new>
 #include <optional>
 
-#include "platform/native_path.h"
-
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/wide_path.h"
 #else
 #include <cerrno>
 #include <csignal>
@@ -270,9 +270,10 @@ ReadResult ReadAll(int fd, Buffer& buffer)
 
 ReadResult ReadInputFile(std::string_view name)
 {
-    const auto path = NativePath(name);
-    if (!path || name.empty()) return Failure(ReadError::Missing);
 #ifdef _WIN32
+    // Through the wide API, so that names outside the ANSI code page work.
+    const auto path = WidePath(name);
+    if (!path) return Failure(ReadError::Missing);
     const DWORD attributes = GetFileAttributesW(path->c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return Failure(ErrorOfSystem(GetLastError()));
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Failure(ReadError::Folder);
@@ -283,9 +284,12 @@ ReadResult ReadInputFile(std::string_view name)
     if (GetFileType(file.get()) != FILE_TYPE_DISK) return Failure(ReadError::NotRegular);
     return ReadHandle(file.get());
 #else
+    // A NUL would end the name the system sees early.
+    if (name.empty() || name.find('\0') != std::string_view::npos) return Failure(ReadError::Missing);
+    const std::string path(name);
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
     // waiting; the type check then refuses it.
-    const Descriptor fd(::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return Failure(ErrorOfSystem(errno));
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return Failure(ErrorOfSystem(errno));

@@ -104,6 +104,12 @@ bool ErrorIsTerminal()
     return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
 }
 
+bool InputIsTerminal()
+{
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
 StandardStreams::StandardStreams()
 {
     // A console shows the program's UTF-8 as it is meant only in code page
@@ -124,6 +130,7 @@ StandardStreams::~StandardStreams()
 #else
 
 bool ErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+bool InputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
 
 StandardStreams::StandardStreams() = default;
 StandardStreams::~StandardStreams() = default;

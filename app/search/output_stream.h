@@ -44,8 +44,10 @@ private:
 // Writes `text` to standard error at once.
 void WriteError(std::string_view text);
 
-// Whether standard error is a terminal (on Windows: a console).
+// Whether standard error, or standard input, is a terminal (on Windows: a
+// console).
 bool ErrorIsTerminal();
+bool InputIsTerminal();
 
 // Prepares the standard streams: binary output on Windows, UTF-8 for a
 // console there. Undone when the object goes.

@@ -66,6 +66,10 @@ void Progress::Run()
 
 void Progress::Draw()
 {
+    if (stage_.empty()) {
+        Wipe();
+        return;
+    }
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_);
     std::string line = FormatText("\rvowlix-search: %s", {stage_});
     if (found_ != nullptr) {

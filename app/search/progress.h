@@ -21,7 +21,8 @@ public:
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
 
-    // What the program does now, as the line says it ("reading words.txt").
+    // What the program does now, as the line says it ("reading words.txt");
+    // an empty stage shows no line.
     void Stage(std::string stage);
     // The search has started; `found` counts the solutions as they come.
     void Searching(const std::atomic<std::uint64_t>& found);

@@ -90,7 +90,8 @@ private:
     {
         const bool standardInput = name == kStandardInput;
         const std::string shown = Shown(name);
-        progress_.Stage(FormatText("reading %s", {shown}));
+        // Someone typing the column at the terminal needs no line over it.
+        progress_.Stage(standardInput && InputIsTerminal() ? std::string() : FormatText("reading %s", {shown}));
         ReadResult read = standardInput ? ReadStandardInput() : ReadInputFile(name);
         if (read.error != ReadError::None) {
             error_ = FormatText("%s %s%s: %s", {option, shown, about, ReadErrorText(read.error)});

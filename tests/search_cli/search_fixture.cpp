@@ -4,8 +4,15 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "ui/form1_texts.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace vowlix::search_test {
 
@@ -23,10 +30,26 @@ std::string TestData(std::string_view name)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+namespace {
+
+unsigned long ProcessNumber()
+{
+#ifdef _WIN32
+    return GetCurrentProcessId();
+#else
+    return static_cast<unsigned long>(getpid());
+#endif
+}
+
+}  // namespace
+
 void SearchCli::SetUp()
 {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("vowlix-search-") + test->test_suite_name() + "-" + test->name();
+    // The process's own number and a random one: several builds of these
+    // tests may run at once on one machine, each in folders of its own.
+    std::string name = std::string("vowlix-search-") + test->test_suite_name() + "-" + test->name() + "-" +
+                       std::to_string(ProcessNumber()) + "-" + std::to_string(std::random_device()());
     for (char& c : name) {
         if (c == '/') c = '-';
     }

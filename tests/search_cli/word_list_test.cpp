@@ -157,6 +157,7 @@ TEST_F(SearchCli, StandardInputFromAPipe)
     writer.join();
     EXPECT_EQ(run.out, "{\"rule\":2,\"letter_set_number\":1,\"letter_set\":\"a\",\"left_passed\":true,"
                        "\"failed_at\":null,\"solutions\":[\"ta\"]}\n");
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 0);
 }
 
