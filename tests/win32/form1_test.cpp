@@ -84,14 +84,7 @@ protected:
     void Press(UINT key, bool shift = false) { PressKey(Window(), key, shift); }
 
     // A click on rule `index`: on its check box, or on its text.
-    void ClickRule(int index, bool onCheckBox)
-    {
-        RECT item{};
-        SendMessageW(form->RulesBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
-        const int height = item.bottom - item.top;
-        const int x = onCheckBox ? item.left + height / 2 : item.left + height + 40;
-        Click(Window(), form->RulesBox, x, item.top + height / 2);
-    }
+    void ClickRule(int index, bool onCheckBox) { testing::ClickRule(Window(), form->RulesBox, index, onCheckBox); }
 
     void SetBox(HWND box, const wchar_t* text) { SetWindowTextW(box, text); }
 

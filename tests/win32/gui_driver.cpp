@@ -90,6 +90,15 @@ void Click(HWND form, HWND control, int x, int y)
     Pump(form);
 }
 
+void ClickRule(HWND form, HWND rulesBox, int index, bool onCheckBox)
+{
+    RECT item{};
+    SendMessageW(rulesBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    const int height = item.bottom - item.top;
+    const int x = onCheckBox ? item.left + height / 2 : item.left + height + 40;
+    Click(form, rulesBox, x, item.top + height / 2);
+}
+
 namespace {
 
 struct BoxSearch {

@@ -39,6 +39,10 @@ void PressKey(HWND form, UINT virtualKey, bool shift = false);
 // A left click at client point (x, y) of `control`.
 void Click(HWND form, HWND control, int x, int y);
 
+// A click on rule `index` of the rules list `rulesBox`: on its check box, or
+// on its text.
+void ClickRule(HWND form, HWND rulesBox, int index, bool onCheckBox);
+
 // The visible modal box ("#32770") among `guiThread`'s windows, or nullptr.
 HWND FindBox(DWORD guiThread);
 

@@ -21,7 +21,7 @@ namespace vowlix::win32 {
 namespace {
 
 using nfc_cases::NfcCase;
-using testing::Click;
+using testing::ClickRule;
 using testing::Pump;
 using testing::Watchdog;
 using testing::WindowText;
@@ -42,13 +42,7 @@ protected:
     }
 
     // A click on the check box of rule `index`.
-    void TickRule(int index)
-    {
-        RECT item{};
-        SendMessageW(form->RulesBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
-        const int height = item.bottom - item.top;
-        Click(form->Handle(), form->RulesBox, item.left + height / 2, item.top + height / 2);
-    }
+    void TickRule(int index) { ClickRule(form->Handle(), form->RulesBox, index, true); }
 
     // The whole text of `box` replaced, as a paste over a selection lands.
     static void Type(HWND box, const std::string& text)
