@@ -38,6 +38,7 @@ SetBatch::SetBatch(std::span<const std::string_view> letterSets)
     special_['\r'] = kCarriageReturn;
     for (unsigned b = 0x80; b < 0x100; ++b) special_[b] = kWide;
     for (unsigned b = 0x80; b < 0x100; ++b) invalidLanes_[b - 0x80] = lanesOf(kInvalidByte + b);
+#if defined(VOWLIX_BLOCK_MASKS)
     for (unsigned i = 0; i < size_ && i < BlockMaskTables::kSets; ++i) {
         for (unsigned b = 0; b < 0x80; ++b) {
             // Blanks and line breaks are never members here: a set may list
@@ -47,6 +48,7 @@ SetBatch::SetBatch(std::span<const std::string_view> letterSets)
             }
         }
     }
+#endif
     wide_.reserve(wide.size());
     for (const Char c : wide) wide_.emplace_back(c, lanesOf(c));
 }

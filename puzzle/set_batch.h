@@ -74,7 +74,9 @@ public:
         while (last != begin && last[-1] != '\n') --last;
         Outcome outcome;
         const unsigned char* p = begin;
+#if defined(VOWLIX_BLOCK_MASKS)
         if (size_ <= BlockMaskTables::kSets && HaveBlockMasks() && !BlockPass(p, last, outcome, visit)) return;
+#endif
         while (p != last) {
             const unsigned char* const start = p;
             Word previous = 0;
@@ -117,6 +119,7 @@ public:
     }
 
 private:
+#if defined(VOWLIX_BLOCK_MASKS)
     // The pass over 64-byte blocks, where BlockMasks runs: from the masks,
     // a few shifts per set mark each character that has the same class as
     // the one before it (blanks skipped), and each line's outcome is a
@@ -216,6 +219,8 @@ private:
         return static_cast<std::int32_t>((x * 0x0101010101010101ull) >> 56);
     }
 
+#endif
+
     static constexpr unsigned kMember = 1, kNonMember = 2;
     static constexpr std::uint8_t kCarriageReturn = 1, kWide = 2;  // special_ flags
     static constexpr unsigned kBlankLane = static_cast<unsigned>(kCapacity);
@@ -288,7 +293,9 @@ private:
     std::array<Word, 256> byteLanes_{};    // ASCII bytes, upper-cased; a blank counts in its lane
     std::array<Word, 256> keep_{};         // all ones for a blank: `previous` stays
     std::array<std::uint8_t, 256> special_{};  // kCarriageReturn, or kWide from 0x80 up
+#if defined(VOWLIX_BLOCK_MASKS)
     BlockMaskTables blockTables_;
+#endif
     std::array<Word, 128> invalidLanes_{}; // bytes 0x80-0xFF that are not UTF-8
     std::vector<std::pair<Char, Word>> wide_;  // other members, sorted by code point
     mutable NfcCache nfc_;                 // the search's words in NFC
