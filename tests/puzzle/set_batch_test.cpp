@@ -61,8 +61,8 @@ TEST(SetBatchKernel, AgreesWithApplyRule)
 
 // A box's text read in one stream: with few sets the 64-byte block pass
 // (where the processor has the vector instructions) and the byte-by-byte
-// pass after it; with more sets than the block pass takes, the byte-by-byte
-// pass alone, as on processors without them. Both give every line as
+// pass after it; with more sets than the block pass takes (as many as a
+// batch holds), the byte-by-byte pass alone, as on processors without them. Both give every line as
 // BoxLines does, with ApplyRule's outcome.
 TEST(SetBatchKernel, ReadsABoxTextLineByLine)
 {
@@ -77,7 +77,9 @@ TEST(SetBatchKernel, ReadsABoxTextLineByLine)
     // still only ends lines.
     std::vector<std::string> few{"aeiou", "AEIOUY\xC3\xA9", "(\n\na"};
     std::vector<std::string> many = few;
-    for (const char* more : {"x", "", " ", "0-'"}) many.push_back(more);
+    for (const char* more : {"x", "", " ", "0-'"}) {
+        if (many.size() < SetBatch::kCapacity) many.push_back(more);
+    }
     for (const std::vector<std::string>* sets : {&few, &many}) {
         const std::vector<std::string_view> views(sets->begin(), sets->end());
         const SetBatch batch(views);
