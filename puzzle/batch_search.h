@@ -1,7 +1,8 @@
 // The search with rules 1 and 2 only: every letter set is prepared once, in
 // batches (SetBatch), and each phrase of a column is read once per batch for
-// all the runs of its sets. The outcomes are gathered first and then told in
-// report order, rule by rule and set by set. With those two rules each count
+// all the runs of its sets. The outcomes are told in report order, rule by
+// rule and set by set: the first run to pass the left column as the right
+// column is read (with one batch), the others from what they kept. With those two rules each count
 // run's reference is its own first left phrase's total (0 with no left
 // phrase), just as in the procedure step by step.
 //
@@ -70,14 +71,21 @@ public:
         if (!counts_ && !alternation_) return;
         const std::size_t sets = letterSets_.size();
         runs_.assign(2 * sets, {});
+        for (const int rule : {1, 2}) {
+            if (rule == 1 ? !counts_ : !alternation_) continue;
+            for (std::size_t s = 0; s < sets; ++s) order_.emplace_back(rule, s);
+        }
+        // With one batch, the first run that gets through the left column
+        // tells its solutions as the right column is read; the others keep
+        // theirs until their turn.
+        const bool oneBatch = sets <= SetBatch::kCapacity;
         for (std::size_t first = 0; first < sets; first += SetBatch::kCapacity) {
             const std::size_t size = std::min(SetBatch::kCapacity, sets - first);
             const SetBatch batch(std::span<const std::string_view>(letterSets_).subspan(first, size));
             const std::uint32_t all = (std::uint32_t{1} << size) - 1;
-            Evaluate(batch, first, counts_ ? all : 0, alternation_ ? all : 0);
+            Evaluate(batch, first, counts_ ? all : 0, alternation_ ? all : 0, oneBatch);
         }
-        if (counts_) Tell(1);
-        if (alternation_) Tell(2);
+        while (told_ < order_.size()) Tell(told_++);
     }
 
 private:
@@ -93,8 +101,10 @@ private:
     }
 
     // `countRuns` and `alternationRuns`: one bit per set of the batch whose
-    // run of rule 1 (or 2) is ticked.
-    void Evaluate(const SetBatch& batch, std::size_t first, std::uint32_t countRuns, std::uint32_t alternationRuns)
+    // run of rule 1 (or 2) is ticked. `live`: tell the runs up to the first
+    // that passes the left column, and that one's solutions as they come.
+    void Evaluate(const SetBatch& batch, std::size_t first, std::uint32_t countRuns, std::uint32_t alternationRuns,
+                  bool live)
     {
         std::array<std::int32_t, SetBatch::kCapacity> reference{};
         std::int64_t wordNumber = 0;
@@ -117,6 +127,20 @@ private:
             return (countRuns | alternationRuns) != 0;
         });
         if ((countRuns | alternationRuns) == 0) return;
+        // The live run: its bit is taken out of the stored ones.
+        int liveRule = 0;
+        std::uint32_t liveBit = 0;
+        if (live) {
+            while (told_ < order_.size() && Outcome(order_[told_].first, order_[told_].second).failedAt != 0) {
+                Tell(told_++);
+            }
+            const auto [rule, set] = order_[told_];
+            teller_.LeftPassed(rule, static_cast<std::int64_t>(set + 1));
+            liveRule = rule;
+            liveBit = std::uint32_t{1} << (set - first);
+            (rule == 1 ? countRuns : alternationRuns) &= ~liveBit;
+        }
+        bool liveSolved = false;
         std::size_t index = 0;
         right_.Evaluate(batch, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
             for (std::uint32_t bits = alternationRuns & outcome.alternates; bits != 0; bits &= bits - 1) {
@@ -126,24 +150,35 @@ private:
                 const auto i = static_cast<std::size_t>(std::countr_zero(bits));
                 if (outcome.Total(i) == reference[i]) Outcome(1, first + i).solutions.emplace_back(index, phrase);
             }
+            if (liveBit != 0) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(liveBit));
+                if (liveRule == 1 ? outcome.Total(i) == reference[i] : (outcome.alternates & liveBit) != 0) {
+                    teller_.Solution(liveRule, static_cast<std::int64_t>(first + i + 1), index, phrase);
+                    liveSolved = true;
+                }
+            }
             ++index;
             return true;
         });
+        if (liveBit != 0) {
+            if (!liveSolved) teller_.NoSolution(liveRule, static_cast<std::int64_t>(order_[told_].second + 1));
+            ++told_;
+        }
     }
 
-    void Tell(int rule)
+    // Tells the run at place `k` of the report order from what it kept.
+    void Tell(std::size_t k)
     {
-        for (std::size_t s = 0; s < letterSets_.size(); ++s) {
-            const RunOutcome& run = Outcome(rule, s);
-            const auto setNumber = static_cast<std::int64_t>(s + 1);
-            if (run.failedAt != 0) {
-                teller_.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
-                continue;
-            }
-            teller_.LeftPassed(rule, setNumber);
-            for (const auto& [index, phrase] : run.solutions) teller_.Solution(rule, setNumber, index, phrase);
-            if (run.solutions.empty()) teller_.NoSolution(rule, setNumber);
+        const auto [rule, s] = order_[k];
+        const RunOutcome& run = Outcome(rule, s);
+        const auto setNumber = static_cast<std::int64_t>(s + 1);
+        if (run.failedAt != 0) {
+            teller_.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
+            return;
         }
+        teller_.LeftPassed(rule, setNumber);
+        for (const auto& [index, phrase] : run.solutions) teller_.Solution(rule, setNumber, index, phrase);
+        if (run.solutions.empty()) teller_.NoSolution(rule, setNumber);
     }
 
     bool counts_;
@@ -153,6 +188,8 @@ private:
     const Column& right_;
     SearchTeller& teller_;
     std::vector<RunOutcome> runs_;
+    std::vector<std::pair<int, std::size_t>> order_;  // the runs in report order: rule, set
+    std::size_t told_ = 0;                            // runs of order_ told so far
 };
 
 }  // namespace vowlix

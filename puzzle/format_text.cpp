@@ -27,6 +27,13 @@ void AppendNumber(std::int64_t value, std::string& out)
 std::string FormatText(std::string_view format, std::initializer_list<FormatArg> args)
 {
     std::string out;
+    FormatTextInto(out, format, args);
+    return out;
+}
+
+void FormatTextInto(std::string& out, std::string_view format, std::initializer_list<FormatArg> args)
+{
+    out.clear();
     std::size_t size = format.size();
     for (const FormatArg& arg : args) {
         size += std::holds_alternative<std::string_view>(arg) ? std::get<std::string_view>(arg).size() : 20;
@@ -51,7 +58,6 @@ std::string FormatText(std::string_view format, std::initializer_list<FormatArg>
         literal = i + 1;
     }
     out.append(format.substr(literal));
-    return out;
 }
 
 }  // namespace vowlix

@@ -21,10 +21,14 @@ inline constexpr unsigned char kFirstNfcLead = 0xCC;
 // True when `text` may not be in NFC: it holds a byte from kFirstNfcLead up.
 inline bool MayNeedNfc(std::string_view text)
 {
+    // The largest byte, in a loop with no early exit, which compilers turn
+    // into vector instructions.
+    unsigned char largest = 0;
     for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= kFirstNfcLead) return true;
+        const auto b = static_cast<unsigned char>(c);
+        largest = b > largest ? b : largest;
     }
-    return false;
+    return largest >= kFirstNfcLead;
 }
 
 // Writes the NFC form of `text` into `out` (replacing what it held) and

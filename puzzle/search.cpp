@@ -29,9 +29,10 @@ public:
     }
     void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t, std::string_view phrase) override
     {
-        const std::string line = FormatText(kSolution, {std::int64_t{rule}, setNumber, phrase});
-        report_.Append(line);
-        notice_(line);
+        // One buffer for every solution line: a search may find millions.
+        FormatTextInto(line_, kSolution, {std::int64_t{rule}, setNumber, phrase});
+        report_.Append(line_);
+        notice_(line_);
     }
     void NoSolution(std::int32_t rule, std::int64_t setNumber) override
     {
@@ -41,6 +42,7 @@ public:
 private:
     Report& report_;
     const ShowMessage& notice_;
+    std::string line_;
 };
 
 // Hands the outcome on as SearchEvents, without the phrases.

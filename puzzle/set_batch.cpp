@@ -38,6 +38,17 @@ SetBatch::SetBatch(std::span<const std::string_view> letterSets)
     special_['\r'] = kCarriageReturn;
     for (unsigned b = 0x80; b < 0x100; ++b) special_[b] = kWide;
     for (unsigned b = 0x80; b < 0x100; ++b) invalidLanes_[b - 0x80] = lanesOf(kInvalidByte + b);
+#if defined(VOWLIX_BLOCK_MASKS)
+    for (unsigned i = 0; i < size_ && i < BlockMaskTables::kSets; ++i) {
+        for (unsigned b = 0; b < 0x80; ++b) {
+            // Blanks and line breaks are never members here: a set may list
+            // them, but in a box's text they part characters and lines.
+            if (b != kBlank && b != '\n' && LaneValue(byteLanes_[b], i) == kMember) {
+                blockTables_.bitmap[i][b & 0x0F] |= 1u << (b >> 4);
+            }
+        }
+    }
+#endif
     wide_.reserve(wide.size());
     for (const Char c : wide) wide_.emplace_back(c, lanesOf(c));
 }
@@ -54,7 +65,7 @@ SetBatch::Word SetBatch::CharLanes(Char c) const
 void SetBatch::EvaluateChars(std::string_view phrase, Outcome& outcome) const
 {
     outcome.counted.fill(0);
-    if (nfc_.ToNfc(phrase, scratch_)) phrase = scratch_;
+    if (MayNeedNfc(phrase) && nfc_.ToNfc(phrase, scratch_)) phrase = scratch_;
     Word previous = 0;
     Word failed = 0;
     Word sums = 0;

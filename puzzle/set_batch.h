@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "puzzle/block_masks.h"
 #include "puzzle/nfc_cache.h"
 #include "puzzle/text.h"
 
@@ -71,7 +73,11 @@ public:
         const unsigned char* last = begin + text.size();  // one past the last LF
         while (last != begin && last[-1] != '\n') --last;
         Outcome outcome;
-        for (const unsigned char* p = begin; p != last;) {
+        const unsigned char* p = begin;
+#if defined(VOWLIX_BLOCK_MASKS)
+        if (size_ <= BlockMaskTables::kSets && HaveBlockMasks() && !BlockPass(p, last, outcome, visit)) return;
+#endif
+        while (p != last) {
             const unsigned char* const start = p;
             Word previous = 0;
             Word failed = 0;
@@ -113,6 +119,108 @@ public:
     }
 
 private:
+#if defined(VOWLIX_BLOCK_MASKS)
+    // The pass over 64-byte blocks, where BlockMasks runs: from the masks,
+    // a few shifts per set mark each character that has the same class as
+    // the one before it (blanks skipped), and each line's outcome is a
+    // population count and a test per set. Line ends cost no branch per
+    // byte. A line with a CR, a byte from 0x80 up, or two blanks side by
+    // side is read again the careful way. Stops at the start of the first
+    // line that does not end inside the blocks, with `p` there; false when
+    // visit said stop.
+    template <class Visit>
+    bool BlockPass(const unsigned char*& p, const unsigned char* last, Outcome& outcome, Visit& visit) const
+    {
+        using Bits = std::uint64_t;
+        const auto below = [](unsigned n) { return n >= 64 ? ~Bits{0} : (Bits{1} << n) - 1; };
+        std::array<std::int32_t, BlockMaskTables::kSets> counts{};
+        std::uint32_t failed = 0;  // one bit per set
+        bool careful = false;
+        Bits previousMembers[BlockMaskTables::kSets] = {};
+        Bits previousOthers[BlockMaskTables::kSets] = {};
+        Bits previousBlanks = 0;
+        const unsigned char* lineStart = p;
+        for (; last - p >= 64; p += 64) {
+            Bits mask[8];
+            BlockMasks(p, blockTables_, static_cast<unsigned>(size_), mask);
+            const Bits blanks = mask[kBlankBits];
+            const Bits breaks = mask[kBreakBits];
+            const Bits blanksBefore = (blanks << 1) | (previousBlanks >> 63);
+            const Bits suspect = mask[kCarefulBits] | (blanks & blanksBefore);
+            Bits same[BlockMaskTables::kSets];
+            for (unsigned s = 0; s < size_; ++s) {
+                const Bits members = mask[s];
+                const Bits others = ~(members | blanks | breaks);
+                const Bits members1 = (members << 1) | (previousMembers[s] >> 63);
+                const Bits others1 = (others << 1) | (previousOthers[s] >> 63);
+                const Bits members2 = (members << 2) | (previousMembers[s] >> 62);
+                const Bits others2 = (others << 2) | (previousOthers[s] >> 62);
+                same[s] = (members & members1) | (others & others1) |
+                          (((members & members2) | (others & others2)) & blanksBefore);
+                previousMembers[s] = members;
+                previousOthers[s] = others;
+            }
+            previousBlanks = blanks;
+            unsigned from = 0;  // first bit of the current line in this block
+            for (Bits ends = breaks;; ends &= ends - 1) {
+                const unsigned end = ends != 0 ? static_cast<unsigned>(std::countr_zero(ends)) : 64;
+                const Bits part = below(end) & ~below(from);
+                for (unsigned s = 0; s < size_; ++s) {
+                    counts[s] += BitCount(mask[s] & part);
+                    if ((same[s] & part) != 0) failed |= 1u << s;
+                }
+                careful = careful || (suspect & part) != 0;
+                if (ends == 0) break;
+                const unsigned char* const lineEnd = p + end;
+                std::size_t length = static_cast<std::size_t>(lineEnd - lineStart);
+                if (careful) {
+                    if (length != 0 && lineStart[length - 1] == '\r') --length;
+                    const std::string_view line(reinterpret_cast<const char*>(lineStart), length);
+                    EvaluateCarefully(line, outcome);
+                    if (!visit(line, outcome)) return false;
+                } else {
+                    for (unsigned s = 0; s < size_; ++s) outcome.counted[s] = counts[s];
+                    outcome.doubled = 0;
+                    outcome.sums = 0;
+                    outcome.alternates = ~failed & lanesMask_;
+                    if (!visit(std::string_view(reinterpret_cast<const char*>(lineStart), length), outcome)) return false;
+                }
+                counts.fill(0);
+                failed = 0;
+                careful = false;
+                lineStart = lineEnd + 1;
+                from = end + 1;
+            }
+        }
+        p = lineStart;
+        return true;
+    }
+
+    // A line that may hold bytes from 0x80 up goes straight to the
+    // decoding pass.
+    void EvaluateCarefully(std::string_view line, Outcome& outcome) const
+    {
+        for (const char c : line) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                EvaluateChars(line, outcome);
+                return;
+            }
+        }
+        Evaluate(line, outcome);
+    }
+
+    // Set bits of a word, in plain arithmetic: x86 machines without a
+    // popcount instruction would otherwise call a library routine.
+    static std::int32_t BitCount(std::uint64_t x)
+    {
+        x -= (x >> 1) & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return static_cast<std::int32_t>((x * 0x0101010101010101ull) >> 56);
+    }
+
+#endif
+
     static constexpr unsigned kMember = 1, kNonMember = 2;
     static constexpr std::uint8_t kCarriageReturn = 1, kWide = 2;  // special_ flags
     static constexpr unsigned kBlankLane = static_cast<unsigned>(kCapacity);
@@ -185,6 +293,9 @@ private:
     std::array<Word, 256> byteLanes_{};    // ASCII bytes, upper-cased; a blank counts in its lane
     std::array<Word, 256> keep_{};         // all ones for a blank: `previous` stays
     std::array<std::uint8_t, 256> special_{};  // kCarriageReturn, or kWide from 0x80 up
+#if defined(VOWLIX_BLOCK_MASKS)
+    BlockMaskTables blockTables_;
+#endif
     std::array<Word, 128> invalidLanes_{}; // bytes 0x80-0xFF that are not UTF-8
     std::vector<std::pair<Char, Word>> wide_;  // other members, sorted by code point
     mutable NfcCache nfc_;                 // the search's words in NFC

@@ -61,9 +61,6 @@ inline Char NextChar(std::string_view text, std::size_t& pos)
     return cp;
 }
 
-// Number of characters in `text`.
-std::size_t CharCount(std::string_view text);
-
 // `text` with a-z turned into A-Z and every other byte unchanged.
 std::string UpperCased(std::string_view text);
 

@@ -117,9 +117,7 @@ void Register()
     };
     const auto add = [](const std::string& name, const Case& c) {
         benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& s) { RunCase(s, c); })
-            ->Unit(benchmark::kMillisecond)
-            ->MeasureProcessCPUTime()
-            ->UseRealTime();
+            ->Unit(benchmark::kMillisecond);
     };
     for (const Corpus2 corpus : {Corpus2{"realistic", RealisticText}, Corpus2{"nonqualifying", NonQualifyingText}}) {
         for (const std::size_t lines : {std::size_t{1'000'000}, std::size_t{10'000'000}}) {

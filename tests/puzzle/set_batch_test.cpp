@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/box_lines.h"
 #include "puzzle/rules.h"
 #include "puzzle/set_batch.h"
 #include "tests/puzzle/escaped.h"
@@ -55,6 +56,50 @@ TEST(SetBatchKernel, AgreesWithApplyRule)
                     << "set \"" << Escaped(sets[i]) << "\", phrase \"" << Escaped(phrase) << '"';
             }
         }
+    }
+}
+
+// A box's text read in one stream: with few sets the 64-byte block pass
+// (where the processor has the vector instructions) and the byte-by-byte
+// pass after it; with more sets than the block pass takes (as many as a
+// batch holds), the byte-by-byte pass alone, as on processors without them. Both give every line as
+// BoxLines does, with ApplyRule's outcome.
+TEST(SetBatchKernel, ReadsABoxTextLineByLine)
+{
+    std::string text;
+    for (const std::string& phrase : kPhrases) {
+        if (phrase.find('\n') != std::string::npos) continue;
+        text += phrase;
+        text += text.size() % 3 == 0 ? "\r\n" : "\n";
+    }
+    text += "ta ke  mo\n\n\n" + Repeated("to do ", 30) + "\nlast line, no break";
+    // A set may list a line break (through the lists); in a box text it
+    // still only ends lines.
+    std::vector<std::string> few{"aeiou", "AEIOUY\xC3\xA9", "(\n\na"};
+    std::vector<std::string> many = few;
+    for (const char* more : {"x", "", " ", "0-'"}) {
+        if (many.size() < SetBatch::kCapacity) many.push_back(more);
+    }
+    for (const std::vector<std::string>* sets : {&few, &many}) {
+        const std::vector<std::string_view> views(sets->begin(), sets->end());
+        const SetBatch batch(views);
+        std::vector<std::string_view> lines;
+        batch.EvaluateLines(text, [&](std::string_view line, const SetBatch::Outcome& outcome) {
+            lines.push_back(line);
+            for (std::size_t i = 0; i < views.size(); ++i) {
+                TResultRec record;
+                ApplyRule(1, views[i], line, record, nullptr);
+                EXPECT_EQ(outcome.Total(i), record.Counts[0]) << views.size() << " sets, line \"" << Escaped(line) << '"';
+                ApplyRule(2, views[i], line, record, nullptr);
+                EXPECT_EQ((outcome.alternates >> i) & 1, record.Passed ? 1u : 0u)
+                    << views.size() << " sets, line \"" << Escaped(line) << '"';
+            }
+            return true;
+        });
+        const std::vector<std::string_view> expected = BoxLines(text);
+        EXPECT_EQ(lines, expected);
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].data(), expected[i].data());
     }
 }
 

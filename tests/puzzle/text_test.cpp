@@ -1,4 +1,4 @@
-// The text model: decoding characters, counting them, upper-casing.
+// The text model: decoding characters, upper-casing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +27,6 @@ TEST_P(Decode, ReadsEveryByteIntoOneCharacter)
     std::vector<Char> chars;
     for (std::size_t pos = 0; pos < d.text.size();) chars.push_back(NextChar(d.text, pos));
     EXPECT_EQ(chars, d.chars);
-    EXPECT_EQ(CharCount(d.text), d.chars.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Utf8, Decode, testing::Values(

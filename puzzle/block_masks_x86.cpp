@@ -1,0 +1,53 @@
+// BlockMasks with SSSE3: 16 bytes at a time, a set's membership looked up
+// with two byte shuffles (its bitmap by low nibble, the bit by high nibble).
+#include "puzzle/block_masks.h"
+
+#include <tmmintrin.h>
+
+namespace vowlix {
+
+bool HaveBlockMasks()
+{
+    static const bool have = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3") != 0;
+    }();
+    return have;
+}
+
+__attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, const BlockMaskTables& tables,
+                                                  unsigned sets, std::uint64_t (&masks)[8])
+{
+    for (std::uint64_t& m : masks) m = 0;
+    const __m128i lowNibble = _mm_set1_epi8(0x0F);
+    const __m128i highBits = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i zero = _mm_setzero_si128();
+    for (unsigned part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const unsigned shift = 16 * part;
+        // a-z to A-Z: bytes from 'a' to 'z' lose 0x20. Signed compares
+        // leave bytes from 0x80 up alone.
+        const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)),
+                                            _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
+        const __m128i upper = _mm_sub_epi8(bytes, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
+        const __m128i low = _mm_and_si128(upper, lowNibble);
+        // The high nibble's bit; 0 for bytes from 0x80 up (their shuffle
+        // index has its top bit set, or reaches the zero half).
+        const __m128i bit = _mm_shuffle_epi8(highBits, _mm_and_si128(_mm_srli_epi16(upper, 4), lowNibble));
+        for (unsigned s = 0; s < sets; ++s) {
+            const __m128i map = _mm_load_si128(reinterpret_cast<const __m128i*>(tables.bitmap[s]));
+            const __m128i hit = _mm_and_si128(_mm_shuffle_epi8(map, low), bit);
+            const auto misses = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(hit, zero)));
+            masks[s] |= static_cast<std::uint64_t>(~misses & 0xFFFFu) << shift;
+        }
+        const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+        const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+        const auto returns = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        masks[kBlankBits] |= std::uint64_t{blanks} << shift;
+        masks[kBreakBits] |= std::uint64_t{breaks} << shift;
+        masks[kCarefulBits] |= std::uint64_t{returns | high} << shift;
+    }
+}
+
+}  // namespace vowlix
