@@ -1,11 +1,11 @@
-// Bit masks of a 64-byte block of text, made with vector instructions where
-// the processor has them (SSSE3 on 64-bit x86, checked at run time; the
-// block pass that reads them works on 64-bit words, which 32-bit machines
-// handle more slowly than the byte-by-byte pass): for each
-// letter set of a batch one bit per byte that is a member (a-z read as
-// A-Z), and one bit per blank, per line break and per byte that needs the
-// careful reading (a CR, or a byte from 0x80 up). The search's block pass
-// (SetBatch) runs on them; without them it reads byte by byte.
+// Bit masks of a 64-byte block of text, made with vector instructions
+// (SSSE3, checked at run time) on 64-bit x86 only: the block pass that reads
+// them works on 64-bit words, which 32-bit machines handle more slowly than
+// the byte-by-byte pass. For each letter set of a batch one bit per byte
+// that is a member (a-z read as A-Z), and one bit per blank, per line break
+// and per byte that needs the careful reading (a CR, or a byte from 0x80
+// up). The search's block pass (SetBatch) runs on them; without them it
+// reads byte by byte.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ struct BlockMaskTables {
 
 enum BlockMask : unsigned { kBlankBits = 5, kBreakBits = 6, kCarefulBits = 7 };
 
-// Built where VOWLIX_BLOCK_MASKS is defined.
+// Both are built where VOWLIX_BLOCK_MASKS is defined.
 // True when this processor runs BlockMasks.
 bool HaveBlockMasks();
 // masks[0 .. sets - 1]: the members of each set; masks[kBlankBits],
