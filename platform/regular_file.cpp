@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "platform/wide_path.h"
+#include "platform/windows_handle.h"
 #else
 #include "platform/native_path.h"
 
@@ -30,22 +31,6 @@ bool Fits(std::size_t held, std::size_t got, std::size_t maxBytes) { return got 
 
 #ifdef _WIN32
 
-// Closes the handle on every way out.
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
-
 std::optional<std::string> ReadOpened(const std::wstring& path, std::size_t maxBytes)
 {
     // A folder or a device is refused before it is opened; what was opened
@@ -53,7 +38,7 @@ std::optional<std::string> ReadOpened(const std::wstring& path, std::size_t maxB
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
         return std::nullopt;
-    const Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const WindowsHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
     LARGE_INTEGER size{};

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include "platform/wide_path.h"
+#include "platform/windows_handle.h"
 #else
 #include <cerrno>
 #include <csignal>
@@ -126,21 +127,6 @@ private:
 ReadResult Failure(ReadError error) { return {InputText(), error}; }
 
 #ifdef _WIN32
-
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
 
 ReadError ErrorOfSystem(DWORD code)
 {
@@ -277,7 +263,7 @@ ReadResult ReadInputFile(std::string_view name)
     const DWORD attributes = GetFileAttributesW(path->c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return Failure(ErrorOfSystem(GetLastError()));
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Failure(ReadError::Folder);
-    const Handle file(CreateFileW(path->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const WindowsHandle file(CreateFileW(path->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) return Failure(ErrorOfSystem(GetLastError()));
     // Devices (NUL, CON, COM1) and pipes: refused before any read.
