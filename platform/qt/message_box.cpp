@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -26,14 +27,15 @@ QString BoxBody(const std::string& text, const NoticeLimits& limits)
     return body;
 }
 
-// Sets the text, cut further until the laid-out box fits into `area`.
-void FitText(QMessageBox& box, const std::string& text, const QRect& area)
+// Sets the text, cut further until the laid-out box, in its frame, fits
+// into `area`.
+void FitText(QMessageBox& box, const std::string& text, const QRect& area, const QMargins& frame)
 {
     NoticeLimits limits;
     for (;;) {
         box.setText(BoxBody(text, limits));
         box.adjustSize();
-        const QSize outer = box.frameGeometry().size();
+        const QSize outer = box.size().grownBy(frame);
         if ((outer.width() <= area.width() && outer.height() <= area.height()) || limits.characters < 20) return;
         limits.characters /= 2;
         limits.lines = std::max<std::size_t>(limits.lines / 2, 2);
@@ -69,12 +71,17 @@ bool ShowBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner)
     box.setWindowModality(Qt::ApplicationModal);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        FitText(box, text, area);
-        QRect frame = box.frameGeometry();
+        // The frame's margins are known once the box exists on the desktop;
+        // before that its frame geometry is only its client size.
+        box.winId();  // makes the window
+        const QMargins margins = box.windowHandle() ? box.windowHandle()->frameMargins() : QMargins();
+        FitText(box, text, area, margins);
+        QRect frame(QPoint(), box.size().grownBy(margins));
         frame.moveCenter(screen->geometry().center());
         frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)));
         frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
-        box.move(frame.topLeft());
+        // Placed by its client area, inside the frame it will get.
+        box.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), box.size()));
     } else {
         box.setText(BoxBody(text, NoticeLimits{}));
     }
