@@ -5,9 +5,39 @@
 
 #include <climits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "puzzle/text.h"
 
 namespace vowlix::win32 {
 namespace {
+
+// `utf8` with each byte that the core reads as a character of its own made
+// U+FFFD, in `storage` when there is one. Wine's converter swallows the
+// valid characters after a sequence cut short near the end of the text, so
+// it is given valid UTF-8 only.
+std::string_view ValidUtf8(std::string_view utf8, std::string& storage)
+{
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t at = pos;
+        if (NextChar(utf8, pos) < kInvalidByte) continue;
+        storage.assign(utf8.substr(0, at));
+        storage += kReplacement;
+        while (pos < utf8.size()) {
+            const std::size_t from = pos;
+            if (NextChar(utf8, pos) < kInvalidByte) {
+                storage += utf8.substr(from, pos - from);
+            } else {
+                storage += kReplacement;
+            }
+        }
+        return storage;
+    }
+    return utf8;
+}
 
 // The converters count in int; no box holds that much text, but a longer
 // string must not wrap around.
@@ -19,9 +49,11 @@ int CheckedLength(std::size_t size)
 
 }  // namespace
 
-std::wstring Utf16(std::string_view utf8)
+std::wstring Utf16(std::string_view text)
 {
-    if (utf8.empty()) return {};
+    if (text.empty()) return {};
+    std::string storage;
+    const std::string_view utf8 = ValidUtf8(text, storage);
     const int length = CheckedLength(utf8.size());
     const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(units), L'\0');

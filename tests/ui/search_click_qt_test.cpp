@@ -13,6 +13,8 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <xcb/xcb.h>
@@ -183,6 +185,21 @@ private slots:
             const std::string_view read = mirror.Text();
             QCOMPARE(QByteArray(read.data(), static_cast<qsizetype>(read.size())), BoxText(box));
         }
+    }
+
+    // A document tells of its edits only once it has a layout: a mirror of a
+    // document that no box shows still follows them.
+    void theMirrorFollowsADocumentOfNoBox()
+    {
+        QTextDocument document;
+        document.setPlainText("Bob Dylan");
+        BoxTextMirror& mirror = BoxTextMirror::Of(document);
+        QCOMPARE(mirror.Text(), std::string_view("Bob Dylan"));
+        QTextCursor cursor(&document);
+        cursor.insertText(QString::fromUtf8("Kate Moss\n🙂"));
+        QCOMPARE(mirror.Text(), std::string_view("Kate Moss\n🙂Bob Dylan"));
+        document.undo();
+        QCOMPARE(mirror.Text(), std::string_view("Bob Dylan"));
     }
 
     void returnWithShiftOrCtrlBreaksTheLine_data()

@@ -110,6 +110,9 @@ BoxTextMirror& BoxTextMirror::Of(QTextDocument& document)
 BoxTextMirror::BoxTextMirror(QTextDocument& document) : QObject(&document), document_(document)
 {
     connect(&document, &QTextDocument::contentsChange, this, &BoxTextMirror::OnChange);
+    // A document tells of its changes only once it has a layout; a box's
+    // document has one, any other gets its default one here.
+    document.documentLayout();
 }
 
 std::string_view BoxTextMirror::Text()
