@@ -144,8 +144,9 @@ private:
     // worked out for lines read here. Stops at the start of the first line
     // that does not end inside the blocks, with `p` there; false when visit
     // said stop.
+    // HaveBlockMasks also vouches for the population count instruction.
     template <class Visit>
-    bool BlockPass(const unsigned char*& p, const unsigned char* last, Wanted wanted, Outcome& outcome,
+    __attribute__((target("popcnt"))) bool BlockPass(const unsigned char*& p, const unsigned char* last, Wanted wanted, Outcome& outcome,
                    Visit& visit) const
     {
         const std::uint32_t totals = wanted.totals & lanesMask_;
@@ -188,7 +189,7 @@ private:
                 const Bits part = below(end) & ~below(from);
                 for (std::uint32_t sets = totals; sets != 0; sets &= sets - 1) {
                     const auto s = static_cast<unsigned>(std::countr_zero(sets));
-                    counts[s] += BitCount(mask[s] & part);
+                    counts[s] += __builtin_popcountll(mask[s] & part);
                 }
                 for (std::uint32_t sets = alternates; sets != 0; sets &= sets - 1) {
                     const auto s = static_cast<unsigned>(std::countr_zero(sets));
@@ -235,16 +236,6 @@ private:
             }
         }
         Evaluate(line, outcome);
-    }
-
-    // Set bits of a word, in plain arithmetic: x86 machines without a
-    // popcount instruction would otherwise call a library routine.
-    static std::int32_t BitCount(std::uint64_t x)
-    {
-        x -= (x >> 1) & 0x5555555555555555ull;
-        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        return static_cast<std::int32_t>((x * 0x0101010101010101ull) >> 56);
     }
 
 #endif
