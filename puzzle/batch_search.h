@@ -6,8 +6,8 @@
 // run's reference is its own first left phrase's total (0 with no left
 // phrase), just as in the procedure step by step.
 //
-// A column is anything with Evaluate(batch, visit), which hands each of its
-// phrases with its outcome to visit: a list of lines, or a box's text read
+// A column is anything with Evaluate(batch, wanted, visit), which hands each
+// of its phrases with its outcome (sure in its `wanted` parts) to visit: a list of lines, or a box's text read
 // in one stream so that no list of its lines is ever made.
 #pragma once
 
@@ -30,7 +30,7 @@ class LineListColumn {
 public:
     explicit LineListColumn(const std::vector<std::string_view>& lines) : lines_(lines) {}
     template <class Visit>
-    void Evaluate(const SetBatch& batch, Visit&& visit) const
+    void Evaluate(const SetBatch& batch, SetBatch::Wanted, Visit&& visit) const
     {
         SetBatch::Outcome outcome;
         for (const std::string_view line : lines_) {
@@ -47,9 +47,9 @@ class BoxTextColumn {
 public:
     explicit BoxTextColumn(std::string_view text) : text_(text) {}
     template <class Visit>
-    void Evaluate(const SetBatch& batch, Visit&& visit) const
+    void Evaluate(const SetBatch& batch, SetBatch::Wanted wanted, Visit&& visit) const
     {
-        batch.EvaluateLines(text_, visit);
+        batch.EvaluateLines(text_, wanted, visit);
     }
 
 private:
@@ -108,7 +108,7 @@ private:
     {
         std::array<std::int32_t, SetBatch::kCapacity> reference{};
         std::int64_t wordNumber = 0;
-        left_.Evaluate(batch, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
+        left_.Evaluate(batch, SetBatch::Wanted{countRuns, alternationRuns}, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
             if (++wordNumber == 1) {
                 for (std::size_t i = 0; i < batch.Size(); ++i) reference[i] = outcome.Total(i);
             } else {
@@ -142,7 +142,9 @@ private:
         }
         bool liveSolved = false;
         std::size_t index = 0;
-        right_.Evaluate(batch, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
+        const SetBatch::Wanted wanted{countRuns | (liveRule == 1 ? liveBit : 0),
+                                      alternationRuns | (liveRule == 2 ? liveBit : 0)};
+        right_.Evaluate(batch, wanted, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
             for (std::uint32_t bits = alternationRuns & outcome.alternates; bits != 0; bits &= bits - 1) {
                 Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))).solutions.emplace_back(index, phrase);
             }

@@ -22,7 +22,8 @@ struct BlockMaskTables {
 enum BlockMask : unsigned { kBlankBits = 5, kBreakBits = 6, kCarefulBits = 7 };
 
 // Both are built where VOWLIX_BLOCK_MASKS is defined.
-// True when this processor runs BlockMasks.
+// True when this processor runs BlockMasks, and has the population count
+// instruction that the block pass uses.
 bool HaveBlockMasks();
 // masks[0 .. sets - 1]: the members of each set; masks[kBlankBits],
 // masks[kBreakBits], masks[kCarefulBits]. Bit i stands for block[i].

@@ -10,7 +10,7 @@ bool HaveBlockMasks()
 {
     static const bool have = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("ssse3") != 0;
+        return __builtin_cpu_supports("ssse3") != 0 && __builtin_cpu_supports("popcnt") != 0;
     }();
     return have;
 }

@@ -30,7 +30,18 @@ public:
     void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t, std::string_view phrase) override
     {
         // One buffer for every solution line: a search may find millions.
-        FormatTextInto(line_, kSolution, {std::int64_t{rule}, setNumber, phrase});
+        // A run's lines differ only in the phrase, so the text around it is
+        // formatted once per run and the line is put together from it.
+        if (rule != rule_ || setNumber != setNumber_) {
+            rule_ = rule;
+            setNumber_ = setNumber;
+            line_ = FormatText(kSolution.substr(0, kSolution.find("%s")), {std::int64_t{rule}, setNumber});
+            head_ = line_.size();
+            tail_ = FormatText(kSolution, {std::int64_t{rule}, setNumber, std::string_view{}}).substr(head_);
+        }
+        line_.resize(head_);
+        line_.append(phrase);
+        line_.append(tail_);
         report_.Append(line_);
         notice_(line_);
     }
@@ -43,6 +54,10 @@ private:
     Report& report_;
     const ShowMessage& notice_;
     std::string line_;
+    std::int32_t rule_ = 0;  // the run whose solution lines line_ and tail_ make
+    std::int64_t setNumber_ = 0;
+    std::size_t head_ = 0;   // the text before the phrase, in line_
+    std::string tail_;       // the text after it
 };
 
 // Hands the outcome on as SearchEvents, without the phrases.

@@ -62,6 +62,13 @@ public:
         if (!EvaluateAscii(phrase, outcome)) EvaluateChars(phrase, outcome);
     }
 
+    // The parts of an outcome a caller reads, one bit per set: rule 1's
+    // totals and rule 2's outcomes. The others may be left unworked.
+    struct Wanted {
+        std::uint32_t totals = ~std::uint32_t{0};
+        std::uint32_t alternates = ~std::uint32_t{0};
+    };
+
     // Evaluates every line of a box's text, read as ForEachBoxLine reads
     // it, calling visit(line, outcome) for each in order until it returns
     // false. The text is read in one stream: the line breaks are found in
@@ -69,13 +76,21 @@ public:
     template <class Visit>
     void EvaluateLines(std::string_view text, Visit&& visit) const
     {
+        EvaluateLines(text, Wanted{}, visit);
+    }
+
+    // The same, with only the `wanted` parts of each outcome sure to be
+    // right.
+    template <class Visit>
+    void EvaluateLines(std::string_view text, Wanted wanted, Visit&& visit) const
+    {
         const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
         const unsigned char* last = begin + text.size();  // one past the last LF
         while (last != begin && last[-1] != '\n') --last;
         Outcome outcome;
         const unsigned char* p = begin;
 #if defined(VOWLIX_BLOCK_MASKS)
-        if (size_ <= BlockMaskTables::kSets && HaveBlockMasks() && !BlockPass(p, last, outcome, visit)) return;
+        if (size_ <= BlockMaskTables::kSets && HaveBlockMasks() && !BlockPass(p, last, wanted, outcome, visit)) return;
 #endif
         while (p != last) {
             const unsigned char* const start = p;
@@ -125,12 +140,18 @@ private:
     // the one before it (blanks skipped), and each line's outcome is a
     // population count and a test per set. Line ends cost no branch per
     // byte. A line with a CR, a byte from 0x80 up, or two blanks side by
-    // side is read again the careful way. Stops at the start of the first
-    // line that does not end inside the blocks, with `p` there; false when
-    // visit said stop.
+    // side is read again the careful way. Only the `wanted` parts are
+    // worked out for lines read here. Stops at the start of the first line
+    // that does not end inside the blocks, with `p` there; false when visit
+    // said stop.
+    // HaveBlockMasks also vouches for the population count instruction.
     template <class Visit>
-    bool BlockPass(const unsigned char*& p, const unsigned char* last, Outcome& outcome, Visit& visit) const
+    __attribute__((target("popcnt"))) bool BlockPass(const unsigned char*& p, const unsigned char* last, Wanted wanted, Outcome& outcome,
+                   Visit& visit) const
     {
+        const std::uint32_t totals = wanted.totals & lanesMask_;
+        const std::uint32_t alternates = wanted.alternates & lanesMask_;
+        const auto maskedSets = static_cast<unsigned>(32 - std::countl_zero(totals | alternates));
         using Bits = std::uint64_t;
         const auto below = [](unsigned n) { return n >= 64 ? ~Bits{0} : (Bits{1} << n) - 1; };
         std::array<std::int32_t, BlockMaskTables::kSets> counts{};
@@ -142,13 +163,14 @@ private:
         const unsigned char* lineStart = p;
         for (; last - p >= 64; p += 64) {
             Bits mask[8];
-            BlockMasks(p, blockTables_, static_cast<unsigned>(size_), mask);
+            BlockMasks(p, blockTables_, maskedSets, mask);
             const Bits blanks = mask[kBlankBits];
             const Bits breaks = mask[kBreakBits];
             const Bits blanksBefore = (blanks << 1) | (previousBlanks >> 63);
             const Bits suspect = mask[kCarefulBits] | (blanks & blanksBefore);
             Bits same[BlockMaskTables::kSets];
-            for (unsigned s = 0; s < size_; ++s) {
+            for (std::uint32_t sets = alternates; sets != 0; sets &= sets - 1) {
+                const auto s = static_cast<unsigned>(std::countr_zero(sets));
                 const Bits members = mask[s];
                 const Bits others = ~(members | blanks | breaks);
                 const Bits members1 = (members << 1) | (previousMembers[s] >> 63);
@@ -165,8 +187,12 @@ private:
             for (Bits ends = breaks;; ends &= ends - 1) {
                 const unsigned end = ends != 0 ? static_cast<unsigned>(std::countr_zero(ends)) : 64;
                 const Bits part = below(end) & ~below(from);
-                for (unsigned s = 0; s < size_; ++s) {
-                    counts[s] += BitCount(mask[s] & part);
+                for (std::uint32_t sets = totals; sets != 0; sets &= sets - 1) {
+                    const auto s = static_cast<unsigned>(std::countr_zero(sets));
+                    counts[s] += __builtin_popcountll(mask[s] & part);
+                }
+                for (std::uint32_t sets = alternates; sets != 0; sets &= sets - 1) {
+                    const auto s = static_cast<unsigned>(std::countr_zero(sets));
                     if ((same[s] & part) != 0) failed |= 1u << s;
                 }
                 careful = careful || (suspect & part) != 0;
@@ -179,7 +205,10 @@ private:
                     EvaluateCarefully(line, outcome);
                     if (!visit(line, outcome)) return false;
                 } else {
-                    for (unsigned s = 0; s < size_; ++s) outcome.counted[s] = counts[s];
+                    for (std::uint32_t sets = totals; sets != 0; sets &= sets - 1) {
+                        const auto s = static_cast<unsigned>(std::countr_zero(sets));
+                        outcome.counted[s] = counts[s];
+                    }
                     outcome.doubled = 0;
                     outcome.sums = 0;
                     outcome.alternates = ~failed & lanesMask_;
@@ -207,16 +236,6 @@ private:
             }
         }
         Evaluate(line, outcome);
-    }
-
-    // Set bits of a word, in plain arithmetic: x86 machines without a
-    // popcount instruction would otherwise call a library routine.
-    static std::int32_t BitCount(std::uint64_t x)
-    {
-        x -= (x >> 1) & 0x5555555555555555ull;
-        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        return static_cast<std::int32_t>((x * 0x0101010101010101ull) >> 56);
     }
 
 #endif
