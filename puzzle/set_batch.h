@@ -304,6 +304,10 @@ private:
     }
 
     void EvaluateChars(std::string_view phrase, Outcome& outcome) const;
+    // The pass over decoded characters. With `stopAtNfcLead`, false (with
+    // `outcome` unfinished) at the first byte from kFirstNfcLead up, where
+    // the phrase may not be in NFC.
+    bool EvaluateDecoded(std::string_view phrase, bool stopAtNfcLead, Outcome& outcome) const;
     Word CharLanes(Char c) const;
 
     std::size_t size_ = 0;
