@@ -82,7 +82,7 @@ public:
     // The same, with only the `wanted` parts of each outcome sure to be
     // right.
     template <class Visit>
-    void EvaluateLines(std::string_view text, Wanted wanted, Visit&& visit) const
+    void EvaluateLines(std::string_view text, [[maybe_unused]] Wanted wanted, Visit&& visit) const
     {
         const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
         const unsigned char* last = begin + text.size();  // one past the last LF
