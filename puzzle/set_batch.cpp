@@ -64,8 +64,16 @@ SetBatch::Word SetBatch::CharLanes(Char c) const
 
 void SetBatch::EvaluateChars(std::string_view phrase, Outcome& outcome) const
 {
+    // Most phrases hold no byte from kFirstNfcLead up and are already in
+    // NFC: the decoding pass finds out as it goes, so they are read once.
+    if (EvaluateDecoded(phrase, true, outcome)) return;
+    if (nfc_.ToNfc(phrase, scratch_)) phrase = scratch_;
+    EvaluateDecoded(phrase, false, outcome);
+}
+
+bool SetBatch::EvaluateDecoded(std::string_view phrase, bool stopAtNfcLead, Outcome& outcome) const
+{
     outcome.counted.fill(0);
-    if (MayNeedNfc(phrase) && nfc_.ToNfc(phrase, scratch_)) phrase = scratch_;
     Word previous = 0;
     Word failed = 0;
     Word sums = 0;
@@ -79,6 +87,7 @@ void SetBatch::EvaluateChars(std::string_view phrase, Outcome& outcome) const
             keep = keep_[bytes[pos]];
             ++pos;
         } else {
+            if (stopAtNfcLead && bytes[pos] >= kFirstNfcLead) return false;
             current = CharLanes(NextChar(phrase, pos));
             keep = 0;
         }
@@ -92,6 +101,7 @@ void SetBatch::EvaluateChars(std::string_view phrase, Outcome& outcome) const
         }
     }
     Finish(sums, chunk, failed, outcome);
+    return true;
 }
 
 }  // namespace vowlix

@@ -82,7 +82,7 @@ public:
     // The same, with only the `wanted` parts of each outcome sure to be
     // right.
     template <class Visit>
-    void EvaluateLines(std::string_view text, Wanted wanted, Visit&& visit) const
+    void EvaluateLines(std::string_view text, [[maybe_unused]] Wanted wanted, Visit&& visit) const
     {
         const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
         const unsigned char* last = begin + text.size();  // one past the last LF
@@ -304,6 +304,10 @@ private:
     }
 
     void EvaluateChars(std::string_view phrase, Outcome& outcome) const;
+    // The pass over decoded characters. With `stopAtNfcLead`, false (with
+    // `outcome` unfinished) at the first byte from kFirstNfcLead up, where
+    // the phrase may not be in NFC.
+    bool EvaluateDecoded(std::string_view phrase, bool stopAtNfcLead, Outcome& outcome) const;
     Word CharLanes(Char c) const;
 
     std::size_t size_ = 0;
