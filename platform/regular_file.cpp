@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <system_error>
 
+#include "platform/file_handle.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
 #include "platform/wide_path.h"
-#include "platform/windows_handle.h"
 #else
 #include "platform/native_path.h"
 
@@ -38,7 +39,7 @@ std::optional<std::string> ReadOpened(const std::wstring& path, std::size_t maxB
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
         return std::nullopt;
-    const WindowsHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE || GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
     LARGE_INTEGER size{};
@@ -59,27 +60,11 @@ std::optional<std::string> ReadOpened(const std::wstring& path, std::size_t maxB
 
 #else
 
-// Closes the descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 std::optional<std::string> ReadOpened(const std::filesystem::path& path, std::size_t maxBytes)
 {
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
     // waiting; the type check below then refuses it.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileHandle fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;

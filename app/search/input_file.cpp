@@ -10,11 +10,12 @@
 #include <new>
 #include <optional>
 
+#include "platform/file_handle.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
 #include "platform/wide_path.h"
-#include "platform/windows_handle.h"
 #else
 #include <cerrno>
 #include <csignal>
@@ -177,21 +178,6 @@ ReadResult ReadHandle(HANDLE handle)
 
 #else
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 ReadError ErrorOfSystem(int code)
 {
     switch (code) {
@@ -263,7 +249,7 @@ ReadResult ReadInputFile(std::string_view name)
     const DWORD attributes = GetFileAttributesW(path->c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return Failure(ErrorOfSystem(GetLastError()));
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Failure(ReadError::Folder);
-    const WindowsHandle file(CreateFileW(path->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const FileHandle file(CreateFileW(path->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) return Failure(ErrorOfSystem(GetLastError()));
     // Devices (NUL, CON, COM1) and pipes: refused before any read.
@@ -275,7 +261,7 @@ ReadResult ReadInputFile(std::string_view name)
     const std::string path(name);
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
     // waiting; the type check then refuses it.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileHandle fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return Failure(ErrorOfSystem(errno));
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return Failure(ErrorOfSystem(errno));
