@@ -1,5 +1,5 @@
-// The small formatter behind the report lines. It runs once per report
-// line, for every solution of a search: literal runs go in whole, numbers
+// The small formatter behind the report lines (a solution line is put
+// together from two of them per run): literal runs go in whole, numbers
 // are written into a small buffer, and the text is sized once.
 #include "puzzle/format_text.h"
 
@@ -27,13 +27,6 @@ void AppendNumber(std::int64_t value, std::string& out)
 std::string FormatText(std::string_view format, std::initializer_list<FormatArg> args)
 {
     std::string out;
-    FormatTextInto(out, format, args);
-    return out;
-}
-
-void FormatTextInto(std::string& out, std::string_view format, std::initializer_list<FormatArg> args)
-{
-    out.clear();
     std::size_t size = format.size();
     for (const FormatArg& arg : args) {
         size += std::holds_alternative<std::string_view>(arg) ? std::get<std::string_view>(arg).size() : 20;
@@ -58,6 +51,7 @@ void FormatTextInto(std::string& out, std::string_view format, std::initializer_
         literal = i + 1;
     }
     out.append(format.substr(literal));
+    return out;
 }
 
 }  // namespace vowlix

@@ -16,8 +16,4 @@ using FormatArg = std::variant<std::int64_t, std::string_view>;
 // the other kind, is copied as it stands.
 std::string FormatText(std::string_view format, std::initializer_list<FormatArg> args);
 
-// The same into `out`, replacing what it held and keeping its capacity, so
-// that a caller formatting line after line allocates once.
-void FormatTextInto(std::string& out, std::string_view format, std::initializer_list<FormatArg> args);
-
 }  // namespace vowlix

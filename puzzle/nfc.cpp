@@ -8,7 +8,9 @@ namespace vowlix {
 
 bool ToNfc(std::string_view text, std::string& out)
 {
-    if (!MayNeedNfc(text)) return false;
+    // Most text that may need NFC is in it already (Greek, Cyrillic, CJK,
+    // precomposed letters): the system says so without a copy being made.
+    if (!MayNeedNfc(text) || IsNfcText(text)) return false;
     out.clear();
     std::size_t runStart = 0;
     bool runMayNeedNfc = false;

@@ -41,6 +41,12 @@ bool ToNfc(std::string_view text, std::string& out);
 // `text` in NFC.
 std::string Nfc(std::string_view text);
 
+// The system's quick check: true when every maximal run of valid UTF-8 in
+// `text` is in NFC (a byte that is not UTF-8 is read as U+FFFD, which
+// composes with nothing and so parts the runs as the text model does). One
+// definition per system (nfc_icu.cpp, nfc_win32.cpp).
+bool IsNfcText(std::string_view text);
+
 // The system normaliser: appends the NFC form of `run`, which is valid
 // UTF-8, to `out`. One definition per system (nfc_icu.cpp, nfc_win32.cpp).
 void AppendNfcOfValidRun(std::string_view run, std::string& out);

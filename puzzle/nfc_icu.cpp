@@ -10,6 +10,19 @@
 
 namespace vowlix {
 
+bool IsNfcText(std::string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    // Without its data ICU cannot normalise: the text is read as typed.
+    if (U_FAILURE(status)) return true;
+    // ICU reads bytes that are not UTF-8 as characters that compose with
+    // nothing.
+    const bool normalised =
+        nfc->isNormalizedUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())), status);
+    return U_SUCCESS(status) && normalised;
+}
+
 void AppendNfcOfValidRun(std::string_view run, std::string& out)
 {
     UErrorCode status = U_ZERO_ERROR;

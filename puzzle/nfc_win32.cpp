@@ -10,12 +10,15 @@
 namespace vowlix {
 namespace {
 
-void AppendUtf16(std::string_view run, std::vector<wchar_t>& out)
+// `text` in UTF-16; a byte that is not UTF-8 becomes U+FFFD.
+void AppendUtf16(std::string_view text, std::vector<wchar_t>& out)
 {
     out.clear();
-    for (std::size_t pos = 0; pos < run.size();) {
-        const Char c = NextChar(run, pos);
-        if (c < 0x10000) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Char c = NextChar(text, pos);
+        if (c >= kInvalidByte) {
+            out.push_back(static_cast<wchar_t>(0xFFFD));
+        } else if (c < 0x10000) {
             out.push_back(static_cast<wchar_t>(c));
         } else {
             out.push_back(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
@@ -54,6 +57,13 @@ void AppendUtf8(const wchar_t* text, std::size_t size, std::string& out)
 }
 
 }  // namespace
+
+bool IsNfcText(std::string_view text)
+{
+    thread_local std::vector<wchar_t> source;
+    AppendUtf16(text, source);
+    return IsNormalizedString(NormalizationC, source.data(), static_cast<int>(source.size())) != FALSE;
+}
 
 void AppendNfcOfValidRun(std::string_view run, std::string& out)
 {
