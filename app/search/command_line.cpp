@@ -46,11 +46,11 @@ public:
             }
             const std::size_t equals = arg.find('=');
             const std::string_view name = std::string_view(arg).substr(0, equals);
-            const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
+            const auto entry = std::find_if(std::begin(kOptions), std::end(kOptions),
                                            [&](const OptionSpec& o) { return o.name == name; });
-            if (spec == std::end(kOptions)) return Fail(FormatText("unknown option '%s' (see --help)", {name}));
+            if (entry == std::end(kOptions)) return Fail(FormatText("unknown option '%s' (see --help)", {name}));
             std::string value;
-            if (spec->takesValue) {
+            if (entry->takesValue) {
                 if (equals != std::string::npos) {
                     value = arg.substr(equals + 1);
                 } else if (i + 1 < args.size()) {
@@ -61,11 +61,11 @@ public:
             } else if (equals != std::string::npos) {
                 return Fail(FormatText("option '%s' takes no value", {name}));
             }
-            if (spec->id == Id::Help || spec->id == Id::Version) {
-                result_.options.action = spec->id == Id::Help ? Action::Help : Action::Version;
+            if (entry->id == Id::Help || entry->id == Id::Version) {
+                result_.options.action = entry->id == Id::Help ? Action::Help : Action::Version;
                 return result_;
             }
-            Take(*spec, value);
+            Take(*entry, value);
         }
         if (result_.error.empty()) Check();
         return result_;
@@ -88,13 +88,13 @@ private:
         slot = std::move(value);
     }
 
-    void Take(const OptionSpec& spec, const std::string& value)
+    void Take(const OptionSpec& entry, const std::string& value)
     {
         Options& o = result_.options;
-        switch (spec.id) {
-        case Id::Left: Once(spec.name, left_, value); break;
-        case Id::Right: Once(spec.name, o.right, value); break;
-        case Id::DicIni: Once(spec.name, o.dicIni, value); break;
+        switch (entry.id) {
+        case Id::Left: Once(entry.name, left_, value); break;
+        case Id::Right: Once(entry.name, o.right, value); break;
+        case Id::DicIni: Once(entry.name, o.dicIni, value); break;
         case Id::Dictionary: {
             const auto list = std::find_if(std::begin(kWordLists), std::end(kWordLists),
                                            [&](const WordListSetting& w) { return w.option == value; });
@@ -102,7 +102,7 @@ private:
                 result_.error = FormatText("--dictionary '%s': no such word list (small, medium or large)", {value});
                 return;
             }
-            Once(spec.name, o.dictionary, static_cast<int>(list - std::begin(kWordLists)));
+            Once(entry.name, o.dictionary, static_cast<int>(list - std::begin(kWordLists)));
             break;
         }
         case Id::Set:

@@ -81,14 +81,14 @@ std::filesystem::path SystemPath(const std::string& buildPath)
     return std::filesystem::path(Wide(path));
 }
 
-RunResult RunProgram(const RunSpec& spec)
+RunResult RunProgram(const RunSpec& run)
 {
-    const auto outPath = spec.output ? *spec.output : spec.folder / L"run-stdout.bin";
-    const auto errPath = spec.folder / L"run-stderr.bin";
-    std::wstring command = Quoted(spec.program.wstring());
-    for (const std::string& arg : spec.args) command += L" " + Quoted(Wide(arg));
+    const auto outPath = run.output ? *run.output : run.folder / L"run-stdout.bin";
+    const auto errPath = run.folder / L"run-stderr.bin";
+    std::wstring command = Quoted(run.program.wstring());
+    for (const std::string& arg : run.args) command += L" " + Quoted(Wide(arg));
 
-    const HANDLE in = Inheritable(spec.input ? *spec.input : std::filesystem::path(L"NUL"), false);
+    const HANDLE in = Inheritable(run.input ? *run.input : std::filesystem::path(L"NUL"), false);
     const HANDLE out = Inheritable(outPath, true);
     const HANDLE err = Inheritable(errPath, true);
     STARTUPINFOW startup{};
@@ -99,7 +99,7 @@ RunResult RunProgram(const RunSpec& spec)
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
     RunResult result;
-    const std::wstring folder = spec.folder.wstring();
+    const std::wstring folder = run.folder.wstring();
     if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(), &startup,
                        &process)) {
         if (WaitForSingleObject(process.hProcess, kTimeoutSeconds * 1000) == WAIT_OBJECT_0) {
@@ -116,7 +116,7 @@ RunResult RunProgram(const RunSpec& spec)
     CloseHandle(in);
     CloseHandle(out);
     CloseHandle(err);
-    if (!spec.output) result.out = ReadWhole(outPath);
+    if (!run.output) result.out = ReadWhole(outPath);
     result.err = ReadWhole(errPath);
     return result;
 }
@@ -125,24 +125,24 @@ RunResult RunProgram(const RunSpec& spec)
 
 std::filesystem::path SystemPath(const std::string& buildPath) { return buildPath; }
 
-RunResult RunProgram(const RunSpec& spec)
+RunResult RunProgram(const RunSpec& run)
 {
-    const auto outPath = spec.output ? *spec.output : spec.folder / "run-stdout.bin";
-    const auto errPath = spec.folder / "run-stderr.bin";
-    std::vector<std::string> argv{spec.program.string()};
-    argv.insert(argv.end(), spec.args.begin(), spec.args.end());
+    const auto outPath = run.output ? *run.output : run.folder / "run-stdout.bin";
+    const auto errPath = run.folder / "run-stderr.bin";
+    std::vector<std::string> argv{run.program.string()};
+    argv.insert(argv.end(), run.args.begin(), run.args.end());
     std::vector<char*> pointers;
     for (std::string& arg : argv) pointers.push_back(arg.data());
     pointers.push_back(nullptr);
-    const std::string input = spec.input ? spec.input->string() : "/dev/null";
+    const std::string input = run.input ? run.input->string() : "/dev/null";
 
     const pid_t child = fork();
     if (child == 0) {
         const int in = open(input.c_str(), O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | (spec.output ? 0 : O_TRUNC), 0644);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | (run.output ? 0 : O_TRUNC), 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-            chdir(spec.folder.c_str()) != 0) {
+            chdir(run.folder.c_str()) != 0) {
             _exit(127);
         }
         execv(pointers[0], pointers.data());
@@ -164,7 +164,7 @@ RunResult RunProgram(const RunSpec& spec)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    if (!spec.output) result.out = ReadWhole(outPath);
+    if (!run.output) result.out = ReadWhole(outPath);
     result.err = ReadWhole(errPath);
     return result;
 }

@@ -25,7 +25,7 @@ struct RunSpec {
 
 // Runs the program and waits for it (at most two minutes, then it is ended
 // and the exit code is -1).
-RunResult RunProgram(const RunSpec& spec);
+RunResult RunProgram(const RunSpec& run);
 
 // A path as the running system names it: under Wine a Unix path from the
 // build becomes one on drive Z:.

@@ -75,9 +75,9 @@ std::filesystem::path SearchCli::Write(std::string_view name, std::string_view b
 RunResult SearchCli::Run(std::vector<std::string> args, std::optional<std::string> input,
                          std::optional<std::filesystem::path> program) const
 {
-    RunSpec spec{program ? *program : SystemPath(VOWLIX_SEARCH_EXE), std::move(args), folder_, std::nullopt, std::nullopt};
-    if (input) spec.input = folder_ / PathOf(*input);
-    return RunProgram(spec);
+    RunSpec request{program ? *program : SystemPath(VOWLIX_SEARCH_EXE), std::move(args), folder_, std::nullopt, std::nullopt};
+    if (input) request.input = folder_ / PathOf(*input);
+    return RunProgram(request);
 }
 
 std::vector<std::string> SearchCli::Listing() const

@@ -166,9 +166,9 @@ TEST_F(SearchCli, FullDiskIsAnError)
 {
     Write("left.txt", "ba\n");
     Write("right.txt", "ta\n");
-    RunSpec spec{SystemPath(VOWLIX_SEARCH_EXE), {"--left", "left.txt", "--right", "right.txt"}, folder_,
+    RunSpec request{SystemPath(VOWLIX_SEARCH_EXE), {"--left", "left.txt", "--right", "right.txt"}, folder_,
                  std::nullopt, "/dev/full"};
-    const RunResult run = RunProgram(spec);
+    const RunResult run = RunProgram(request);
     EXPECT_EQ(run.err, "vowlix-search: cannot write to standard output\n");
     EXPECT_EQ(run.exitCode, 2);
 }
