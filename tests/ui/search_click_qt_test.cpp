@@ -144,6 +144,23 @@ private:
 
     void ClickSearch() { QTest::mouseClick(form->SearchBtn, Qt::LeftButton); }
 
+    // The program's own main window, as the program body makes it, with 200
+    // solutions in its right column and a search of them that starts once
+    // the program's loop runs (the rule's tick is not under test).
+    static TForm1* ProgramWindowWithManySolutions(TQtApplication& application)
+    {
+        TForm1* main = nullptr;
+        application.CreateForm(main);
+        QString many;
+        for (int i = 0; i < 200; ++i) many += "Demi Lovato\n";
+        main->TestList2->setPlainText(many);
+        QTimer::singleShot(0, main, [main] {
+            main->RulesBox->item(1)->setCheckState(Qt::Checked);
+            main->SearchBtn->click();
+        });
+        return main;
+    }
+
 private slots:
     void init()
     {
@@ -378,11 +395,7 @@ private slots:
         // program body makes and runs them.
         form.reset();
         auto& application = static_cast<TQtApplication&>(*Application);
-        TForm1* main = nullptr;
-        application.CreateForm(main);
-        QString many;
-        for (int i = 0; i < 200; ++i) many += "Demi Lovato\n";
-        main->TestList2->setPlainText(many);
+        TForm1* main = ProgramWindowWithManySolutions(application);
         BoxWatch watch([&](QMessageBox&) {
             QTimer::singleShot(0, main, [main, quit] {
                 if (quit) {
@@ -391,11 +404,6 @@ private slots:
                     main->close();
                 }
             });
-        });
-        // Once the program's loop runs; the rule's tick is not under test.
-        QTimer::singleShot(0, main, [main] {
-            main->RulesBox->item(1)->setCheckState(Qt::Checked);
-            main->SearchBtn->click();
         });
         application.Run();  // returns once the program ends
         QCOMPARE(watch.shown, 1);
@@ -409,20 +417,11 @@ private slots:
         if (QGuiApplication::platformName() != "xcb") QSKIP("needs an X display");
         form.reset();
         auto& application = static_cast<TQtApplication&>(*Application);
-        TForm1* main = nullptr;
-        application.CreateForm(main);
-        QString many;
-        for (int i = 0; i < 200; ++i) many += "Demi Lovato\n";
-        main->TestList2->setPlainText(many);
+        TForm1* main = ProgramWindowWithManySolutions(application);
         BoxWatch watch([&](QMessageBox& box) {
             // Another program asks the window to close, as a window manager
             // or the session's end does, while the notice blocks it.
             QTimer::singleShot(100, &box, [main] { SendCloseRequest(main->winId()); });
-        });
-        // Once the program's loop runs; the rule's tick is not under test.
-        QTimer::singleShot(0, main, [main] {
-            main->RulesBox->item(1)->setCheckState(Qt::Checked);
-            main->SearchBtn->click();
         });
         bool timedOut = false;
         QTimer::singleShot(20000, [&] {
