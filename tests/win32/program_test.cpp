@@ -274,6 +274,9 @@ TEST_P(VowlixExeShowState, OpensAsStartedAndRestoresToTheCentre)
     ASSERT_TRUE(vowlix.Started());
     const HWND window = vowlix.WaitForWindow(L"TForm1");
     ASSERT_NE(window, nullptr);
+    // Answered only from the program's message loop: its start-up showing
+    // of the window is over.
+    SendMessageW(window, WM_NULL, 0, 0);
     EXPECT_EQ(IsIconic(window) != FALSE, show.minimised);
     EXPECT_EQ(IsZoomed(window) != FALSE, show.maximised);
     if (show.maximised) {
@@ -284,9 +287,11 @@ TEST_P(VowlixExeShowState, OpensAsStartedAndRestoresToTheCentre)
         EXPECT_GE(client.right, work.right - work.left - 2 * GetSystemMetrics(SM_CXFRAME));
     }
     // Restored as a user would, it stands centred, at its declared size.
+    // Sent, not posted: the restore's style change and its move are made in
+    // the program's own thread, and a look between them would see a window
+    // no longer zoomed but still at the maximised place.
     if (show.minimised || show.maximised) {
-        PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
-        for (int tries = 0; tries < 200 && (IsIconic(window) || IsZoomed(window)); ++tries) Sleep(10);
+        SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
         ASSERT_FALSE(IsIconic(window) || IsZoomed(window));
     }
     RECT outer{};
