@@ -11,12 +11,12 @@ else()
 endif()
 include(GoogleTest)
 
-# vowlix_gtest(NAME name SOURCES ... LIBS ...): one GoogleTest executable,
-# its cases registered with ctest.
+# vowlix_gtest(NAME name SOURCES ... LIBS ... [PREFIX text]): one GoogleTest
+# executable, its cases registered with ctest, their names after PREFIX.
 function(vowlix_gtest)
-    cmake_parse_arguments(arg "" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(arg "" "NAME;PREFIX" "SOURCES;LIBS" ${ARGN})
     add_executable(${arg_NAME} ${arg_SOURCES})
     vowlix_warnings(${arg_NAME})
     target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBS} GTest::gtest_main)
-    gtest_discover_tests(${arg_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${arg_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${arg_PREFIX}")
 endfunction()

@@ -1,16 +1,21 @@
-// Bit masks of a 64-byte block of text, made with vector instructions
-// (SSSE3, checked at run time) on 64-bit x86 only: the block pass that reads
-// them works on 64-bit words, which 32-bit machines handle more slowly than
-// the byte-by-byte pass. For each letter set of a batch one bit per byte
-// that is a member (a-z read as A-Z), and one bit per blank, per line break
-// and per byte that needs the careful reading (a CR, or a byte from 0x80
-// up). The search's block pass (SetBatch) runs on them; without them it
+// Bit masks of a block of text, one machine word of bits per mask (64 bytes
+// a block on 64-bit x86, 32 on 32-bit x86), made with vector instructions
+// (SSSE3, checked at run time). For each letter set of a batch one bit per
+// byte that is a member (a-z read as A-Z), and one bit per blank, per line
+// break and per byte that needs the careful reading (a CR, or a byte from
+// 0x80 up). The search's block pass (SetBatch) runs on them; without them it
 // reads byte by byte.
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace vowlix {
+
+// A mask: a native register, so that the block pass's shifts and counts are
+// single instructions.
+using BlockBits = std::conditional_t<(sizeof(void*) >= 8), std::uint64_t, std::uint32_t>;
+inline constexpr unsigned kBlockBytes = 8 * sizeof(BlockBits);
 
 struct BlockMaskTables {
     static constexpr unsigned kSets = 5;
@@ -27,6 +32,6 @@ enum BlockMask : unsigned { kBlankBits = 5, kBreakBits = 6, kCarefulBits = 7 };
 bool HaveBlockMasks();
 // masks[0 .. sets - 1]: the members of each set; masks[kBlankBits],
 // masks[kBreakBits], masks[kCarefulBits]. Bit i stands for block[i].
-void BlockMasks(const unsigned char* block, const BlockMaskTables& tables, unsigned sets, std::uint64_t (&masks)[8]);
+void BlockMasks(const unsigned char* block, const BlockMaskTables& tables, unsigned sets, BlockBits (&masks)[8]);
 
 }  // namespace vowlix

@@ -16,13 +16,13 @@ bool HaveBlockMasks()
 }
 
 __attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, const BlockMaskTables& tables,
-                                                  unsigned sets, std::uint64_t (&masks)[8])
+                                                  unsigned sets, BlockBits (&masks)[8])
 {
-    for (std::uint64_t& m : masks) m = 0;
+    for (BlockBits& m : masks) m = 0;
     const __m128i lowNibble = _mm_set1_epi8(0x0F);
     const __m128i highBits = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0);
     const __m128i zero = _mm_setzero_si128();
-    for (unsigned part = 0; part < 4; ++part) {
+    for (unsigned part = 0; part < kBlockBytes / 16; ++part) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
         const unsigned shift = 16 * part;
         // a-z to A-Z: bytes from 'a' to 'z' lose 0x20. Signed compares
@@ -38,15 +38,15 @@ __attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, con
             const __m128i map = _mm_load_si128(reinterpret_cast<const __m128i*>(tables.bitmap[s]));
             const __m128i hit = _mm_and_si128(_mm_shuffle_epi8(map, low), bit);
             const auto misses = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(hit, zero)));
-            masks[s] |= static_cast<std::uint64_t>(~misses & 0xFFFFu) << shift;
+            masks[s] |= static_cast<BlockBits>(~misses & 0xFFFFu) << shift;
         }
         const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
         const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
         const auto returns = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
         const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-        masks[kBlankBits] |= std::uint64_t{blanks} << shift;
-        masks[kBreakBits] |= std::uint64_t{breaks} << shift;
-        masks[kCarefulBits] |= std::uint64_t{returns | high} << shift;
+        masks[kBlankBits] |= BlockBits{blanks} << shift;
+        masks[kBreakBits] |= BlockBits{breaks} << shift;
+        masks[kCarefulBits] |= BlockBits{returns | high} << shift;
     }
 }
 

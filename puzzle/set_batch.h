@@ -135,7 +135,7 @@ public:
 
 private:
 #if defined(VOWLIX_BLOCK_MASKS)
-    // The pass over 64-byte blocks, where BlockMasks runs: from the masks,
+    // The pass over blocks of kBlockBytes, where BlockMasks runs: from the masks,
     // a few shifts per set mark each character that has the same class as
     // the one before it (blanks skipped), and each line's outcome is a
     // population count and a test per set. Line ends cost no branch per
@@ -152,8 +152,9 @@ private:
         const std::uint32_t totals = wanted.totals & lanesMask_;
         const std::uint32_t alternates = wanted.alternates & lanesMask_;
         const auto maskedSets = static_cast<unsigned>(32 - std::countl_zero(totals | alternates));
-        using Bits = std::uint64_t;
-        const auto below = [](unsigned n) { return n >= 64 ? ~Bits{0} : (Bits{1} << n) - 1; };
+        using Bits = BlockBits;
+        constexpr unsigned kBits = kBlockBytes;
+        const auto below = [](unsigned n) { return n >= kBits ? ~Bits{0} : (Bits{1} << n) - 1; };
         std::array<std::int32_t, BlockMaskTables::kSets> counts{};
         std::uint32_t failed = 0;  // one bit per set
         bool careful = false;
@@ -161,22 +162,22 @@ private:
         Bits previousOthers[BlockMaskTables::kSets] = {};
         Bits previousBlanks = 0;
         const unsigned char* lineStart = p;
-        for (; last - p >= 64; p += 64) {
+        for (; last - p >= std::ptrdiff_t{kBits}; p += kBits) {
             Bits mask[8];
             BlockMasks(p, blockTables_, maskedSets, mask);
             const Bits blanks = mask[kBlankBits];
             const Bits breaks = mask[kBreakBits];
-            const Bits blanksBefore = (blanks << 1) | (previousBlanks >> 63);
+            const Bits blanksBefore = (blanks << 1) | (previousBlanks >> (kBits - 1));
             const Bits suspect = mask[kCarefulBits] | (blanks & blanksBefore);
             Bits same[BlockMaskTables::kSets];
             for (std::uint32_t sets = alternates; sets != 0; sets &= sets - 1) {
                 const auto s = static_cast<unsigned>(std::countr_zero(sets));
                 const Bits members = mask[s];
                 const Bits others = ~(members | blanks | breaks);
-                const Bits members1 = (members << 1) | (previousMembers[s] >> 63);
-                const Bits others1 = (others << 1) | (previousOthers[s] >> 63);
-                const Bits members2 = (members << 2) | (previousMembers[s] >> 62);
-                const Bits others2 = (others << 2) | (previousOthers[s] >> 62);
+                const Bits members1 = (members << 1) | (previousMembers[s] >> (kBits - 1));
+                const Bits others1 = (others << 1) | (previousOthers[s] >> (kBits - 1));
+                const Bits members2 = (members << 2) | (previousMembers[s] >> (kBits - 2));
+                const Bits others2 = (others << 2) | (previousOthers[s] >> (kBits - 2));
                 same[s] = (members & members1) | (others & others1) |
                           (((members & members2) | (others & others2)) & blanksBefore);
                 previousMembers[s] = members;
@@ -185,11 +186,11 @@ private:
             previousBlanks = blanks;
             unsigned from = 0;  // first bit of the current line in this block
             for (Bits ends = breaks;; ends &= ends - 1) {
-                const unsigned end = ends != 0 ? static_cast<unsigned>(std::countr_zero(ends)) : 64;
+                const unsigned end = ends != 0 ? static_cast<unsigned>(std::countr_zero(ends)) : kBits;
                 const Bits part = below(end) & ~below(from);
                 for (std::uint32_t sets = totals; sets != 0; sets &= sets - 1) {
                     const auto s = static_cast<unsigned>(std::countr_zero(sets));
-                    counts[s] += __builtin_popcountll(mask[s] & part);
+                    counts[s] += std::popcount(mask[s] & part);
                 }
                 for (std::uint32_t sets = alternates; sets != 0; sets &= sets - 1) {
                     const auto s = static_cast<unsigned>(std::countr_zero(sets));

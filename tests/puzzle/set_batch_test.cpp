@@ -2,6 +2,7 @@
 // total and the alternation outcome ApplyRule's record holds.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,35 @@ TEST(SetBatchKernel, AgreesWithApplyRule)
     }
 }
 
-// A box's text read in one stream: with few sets the 64-byte block pass
-// (where the processor has the vector instructions) and the byte-by-byte
-// pass after it; with more sets than the block pass takes (as many as a
-// batch holds), the byte-by-byte pass alone, as on processors without them. Both give every line as
-// BoxLines does, with ApplyRule's outcome.
+// Every line of `text` through `batch`, against BoxLines (the same lines at
+// the same places) and ApplyRule (the same outcomes).
+void ExpectLinesLikeApplyRule(const std::vector<std::string_view>& sets, std::string_view text)
+{
+    const SetBatch batch(sets);
+    std::vector<std::string_view> lines;
+    batch.EvaluateLines(text, [&](std::string_view line, const SetBatch::Outcome& outcome) {
+        lines.push_back(line);
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            TResultRec record;
+            ApplyRule(1, sets[i], line, record, nullptr);
+            EXPECT_EQ(outcome.Total(i), record.Counts[0]) << sets.size() << " sets, line \"" << Escaped(line) << '"';
+            ApplyRule(2, sets[i], line, record, nullptr);
+            EXPECT_EQ((outcome.alternates >> i) & 1, record.Passed ? 1u : 0u)
+                << sets.size() << " sets, line \"" << Escaped(line) << '"';
+        }
+        return true;
+    });
+    const std::vector<std::string_view> expected = BoxLines(text);
+    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].data(), expected[i].data());
+}
+
+// A box's text read in one stream: with few sets the block pass (where the
+// processor has the vector instructions) and the byte-by-byte pass after
+// it; with as many sets as a batch holds (more than the block pass takes on
+// 64-bit machines), the byte-by-byte pass alone there. Both give every line
+// as BoxLines does, with ApplyRule's outcome.
 TEST(SetBatchKernel, ReadsABoxTextLineByLine)
 {
     std::string text;
@@ -75,31 +100,46 @@ TEST(SetBatchKernel, ReadsABoxTextLineByLine)
     text += "ta ke  mo\n\n\n" + Repeated("to do ", 30) + "\nlast line, no break";
     // A set may list a line break (through the lists); in a box text it
     // still only ends lines.
-    std::vector<std::string> few{"aeiou", "AEIOUY\xC3\xA9", "(\n\na"};
-    std::vector<std::string> many = few;
+    const std::vector<std::string_view> few{"aeiou", "AEIOUY\xC3\xA9", "(\n\na"};
+    std::vector<std::string_view> many = few;
     for (const char* more : {"x", "", " ", "0-'"}) {
         if (many.size() < SetBatch::kCapacity) many.push_back(more);
     }
-    for (const std::vector<std::string>* sets : {&few, &many}) {
-        const std::vector<std::string_view> views(sets->begin(), sets->end());
-        const SetBatch batch(views);
-        std::vector<std::string_view> lines;
-        batch.EvaluateLines(text, [&](std::string_view line, const SetBatch::Outcome& outcome) {
-            lines.push_back(line);
-            for (std::size_t i = 0; i < views.size(); ++i) {
-                TResultRec record;
-                ApplyRule(1, views[i], line, record, nullptr);
-                EXPECT_EQ(outcome.Total(i), record.Counts[0]) << views.size() << " sets, line \"" << Escaped(line) << '"';
-                ApplyRule(2, views[i], line, record, nullptr);
-                EXPECT_EQ((outcome.alternates >> i) & 1, record.Passed ? 1u : 0u)
-                    << views.size() << " sets, line \"" << Escaped(line) << '"';
+    ExpectLinesLikeApplyRule(few, text);
+    ExpectLinesLikeApplyRule(many, text);
+}
+
+// Generated box texts: lines of every length from empty to past two
+// blocks, so that line ends fall at every place in a block and across its
+// edges. Most lines alternate vowels and consonants, blanks between, and
+// now and then repeat a kind, so that both outcomes of rule 2 come up; a
+// few hold a CR, two blanks side by side, or a letter from 0x80 up
+// (composed, decomposed, or not UTF-8).
+TEST(SetBatchKernel, ReadsGeneratedBoxTextsLikeApplyRule)
+{
+    const std::vector<std::string_view> kinds[2] = {{"a", "e", "o", "E", "U"}, {"b", "k", "T", "y", "Y"}};
+    const std::vector<std::string_view> rare{"  ", "\r", "\xC3\xA9", "e\xCC\x81", "\xFF", "\t"};
+    const std::vector<std::string_view> sets{"aeiou", "AEIOUY\xC3\xA9", "bk"};
+    std::minstd_rand random(20261222);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const unsigned lines = random() % 40;
+        for (unsigned line = 0; line < lines; ++line) {
+            const std::size_t length = random() % 150;
+            const bool withRare = random() % 8 == 0;
+            unsigned kind = random() % 2;
+            std::string phrase;
+            while (phrase.size() < length) {
+                if (random() % 40 != 0) kind ^= 1;
+                phrase += kinds[kind][random() % kinds[kind].size()];
+                if (random() % 6 == 0) phrase += ' ';
+                if (withRare && random() % 16 == 0) phrase += rare[random() % rare.size()];
             }
-            return true;
-        });
-        const std::vector<std::string_view> expected = BoxLines(text);
-        EXPECT_EQ(lines, expected);
-        ASSERT_EQ(lines.size(), expected.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].data(), expected[i].data());
+            text += phrase;
+            text += random() % 10 == 0 ? "\r\n" : "\n";
+        }
+        if (random() % 2 == 0) text += "ba ke";
+        ExpectLinesLikeApplyRule(sets, text);
     }
 }
 
