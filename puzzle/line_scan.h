@@ -53,7 +53,9 @@ inline std::size_t CountNewlines(const char* p, const char* end)
     using namespace line_scan;
     std::size_t count = 0;
     while (static_cast<std::size_t>(end - p) >= sizeof(Word)) {
-        count += static_cast<std::size_t>(std::popcount(ByteMatches(Load(p), '\n')));
+        // 1 in each matching byte, summed into the top byte by one multiply:
+        // no population count, which without the instruction is a call.
+        count += static_cast<std::size_t>(((ByteMatches(Load(p), '\n') >> 7) * kOnes) >> (8 * (sizeof(Word) - 1)));
         p += sizeof(Word);
     }
     for (; p != end; ++p) count += *p == '\n';
