@@ -186,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     expected.Run();
 
     const vowlix::SearchInput input{flags, sets, left, right};
-    const vowlix::SearchBoxes boxes{flags, letters, leftText, rightText};
+    const vowlix::SearchBoxes boxes{flags, sets, leftText, rightText};
     {
         ReportLog report;
         vowlix::RunSearch(input, report, report.Notice());

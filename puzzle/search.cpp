@@ -102,7 +102,7 @@ void Search(const SearchInput& input, SearchTeller& teller, const ShowMessage& m
 
 void Search(const SearchBoxes& boxes, SearchTeller& teller, const ShowMessage& message)
 {
-    const std::vector<std::string_view> letterSets = BoxLines(boxes.lettersText);
+    const std::vector<std::string_view>& letterSets = boxes.letterSets;
     if (TicksAnUnknownRule(boxes.ruleFlags)) {
         RunStepwiseSearch({boxes.ruleFlags, letterSets, BoxLines(boxes.leftText), BoxLines(boxes.rightText)},
                           teller, message);

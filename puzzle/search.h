@@ -66,13 +66,15 @@ public:
 // `message` is ApplyRule's message box, for a rule number it does not know.
 void RunSearch(const SearchInput& input, SearchEvents& events, const ShowMessage& message = nullptr);
 
-// The same search with the three boxes given as their texts: the columns
+// The same search with the two columns given as their boxes' texts: they
 // are read line by line as BoxLines reads them, straight from the text,
 // and no list of their lines is made. This is the lean way in for long
 // columns: the memory it needs beyond the texts is that of the solutions.
+// The letter sets are a list, each exactly as given: a set may end in a CR
+// that a text would take for part of a line break.
 struct SearchBoxes {
     std::vector<bool> ruleFlags;
-    std::string_view lettersText;
+    std::vector<std::string_view> letterSets;
     std::string_view leftText;
     std::string_view rightText;
 };

@@ -1,6 +1,7 @@
 // The Search click: the three boxes in, the report and the notices out.
 #include "ui/search_click.h"
 
+#include "puzzle/box_lines.h"
 #include "puzzle/search.h"
 
 namespace vowlix {
@@ -40,7 +41,7 @@ void SearchClick(SearchWindow& window)
     // The columns are read straight from the texts, with no list of lines.
     SearchBoxes boxes;
     boxes.ruleFlags = window.RuleFlags();
-    boxes.lettersText = window.ReadBox(SearchBox::LetterSets);
+    boxes.letterSets = BoxLines(window.ReadBox(SearchBox::LetterSets));
     boxes.leftText = window.ReadBox(SearchBox::LeftPhrases);
     boxes.rightText = window.ReadBox(SearchBox::RightPhrases);
     ResultsReport report(window);

@@ -36,8 +36,6 @@ struct Inputs {
     std::string_view left;
     std::string_view right;
     std::vector<std::string_view> letterSets;
-    // The letter sets as the text of the letters box: one line each.
-    std::string lettersText;
 };
 
 // How a message names an input: a file by its name, "-" as what it stands for.
@@ -75,10 +73,6 @@ public:
             std::string_view sets;
             if (!ReadOne("--sets", source.text, "", inputs, sets)) return error_;
             for (const std::string_view set : BoxLines(sets)) inputs.letterSets.push_back(set);
-        }
-        for (const std::string_view set : inputs.letterSets) {
-            inputs.lettersText += set;
-            inputs.lettersText += '\n';
         }
         return {};
     }
@@ -134,7 +128,7 @@ private:
 // goes straight from the texts: no list of a long column's lines is made.
 std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
 {
-    const SearchBoxes boxes{options.ruleFlags, inputs.lettersText, inputs.left, inputs.right};
+    const SearchBoxes boxes{options.ruleFlags, inputs.letterSets, inputs.left, inputs.right};
     if (options.format == OutputFormat::Report) {
         std::atomic<std::uint64_t> found{0};
         progress.Searching(found);

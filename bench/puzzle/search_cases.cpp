@@ -72,7 +72,7 @@ std::size_t MemchrLineScan(std::string_view text)
 SearchCount CoreSearch(std::string_view letters, std::string_view left, std::string_view right)
 {
     CountingReport report;
-    RunSearchOnBoxes({kBothRules, letters, left, right}, report, [&](const std::string&) { ++report.count.notices; });
+    RunSearchOnBoxes({kBothRules, BoxLines(letters), left, right}, report, [&](const std::string&) { ++report.count.notices; });
     return report.count;
 }
 

@@ -19,6 +19,7 @@
 #include "bench/puzzle/corpus.h"
 #include "bench/support/ratio_reporter.h"
 #include "platform/qt/qt_application.h"
+#include "puzzle/box_lines.h"
 #include "puzzle/search.h"
 #include "ui/form1_texts.h"
 #include "ui/qt/box_text.h"
@@ -133,7 +134,7 @@ void Core(benchmark::State& state, bool withSolutions)
     for (auto _ : state) {
         // The search a click runs, on the same texts.
         const SearchBoxes boxes{.ruleFlags = {true, true},
-                                .lettersText = kLettersMemoText,
+                                .letterSets = BoxLines(kLettersMemoText),
                                 .leftText = kTestList1Text,
                                 .rightText = right};
         RunSearchOnBoxes(boxes, report, [&notices](const std::string&) { ++notices; });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/box_lines.h"
 #include "puzzle/search.h"
 
 namespace vowlix {
@@ -85,7 +86,7 @@ TEST_P(SearchScenario, ReadsTheBoxTextsAlike)
     const std::string left = BoxText(s.left);
     const std::string right = BoxText(s.right);
     Recorder recorder;
-    RunSearchOnBoxes({s.ruleFlags, letters, left, right}, recorder, recorder.Notice());
+    RunSearchOnBoxes({s.ruleFlags, BoxLines(letters), left, right}, recorder, recorder.Notice());
     std::vector<std::string> expected{"clear"};
     expected.insert(expected.end(), s.events.begin(), s.events.end());
     EXPECT_EQ(recorder.events, expected);
@@ -222,7 +223,7 @@ TEST(SearchEventsOverload, TellsEachLineAsAnEvent)
     RunSearch({{true, true}, kVowelSets, {"to do", "pony", "a bit"}, {"sofa bed", "malt", "pram", "ta da"}}, log);
     EXPECT_EQ(log.events, expected);
     log.events.clear();
-    RunSearchOnBoxes({{true, true}, "aeiou\naeiouy", "to do\npony\na bit\n", "sofa bed\r\nmalt\npram\nta da"}, log);
+    RunSearchOnBoxes({{true, true}, kVowelSets, "to do\npony\na bit\n", "sofa bed\r\nmalt\npram\nta da"}, log);
     EXPECT_EQ(log.events, expected);
 }
 

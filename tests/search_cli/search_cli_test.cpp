@@ -77,6 +77,11 @@ const OptionCase kOptionCases[] = {
     {"solutions_each_once", {"--left", "ba.txt", "--right", "tata.txt", "--set", "a", "--solutions"}, nullptr,
      "ta\nxa\n", 0},
     {"empty_letter_set_file", Sample({"--sets", "empty.txt"}), nullptr, "", 1},
+    // A set's line keeps a CR of its own (the one before LF ends the line):
+    // "aeiou\r" and "\r" count the CR, so only "to\rdo" matches "to\rdo".
+    {"letter_sets_ending_in_cr", {"--left", "crleft.txt", "--right", "crright.txt", "--sets", "crsets.txt",
+                                  "--rule", "1", "--solutions"},
+     nullptr, "to\rdo\n", 0},
     {"empty_right_column", {"--left", "left.txt", "--right", "empty.txt", "--rule", "2", "--set", "aeiouy"}, nullptr,
      "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words\n"
      "No solution found\nRule 2 with letter set 1, failed all right column phrases.\n",
@@ -99,6 +104,9 @@ TEST_P(Options, WriteWhatTheyAskFor)
     Write("ba.txt", "ba\n");
     Write("tata.txt", "ta\nta\nxa\nxx\n");
     Write("empty.txt", "");
+    Write("crsets.txt", "aeiou\r\r\n\r\r\n");
+    Write("crleft.txt", "to\rdo\n");
+    Write("crright.txt", "todo\nto\rdo\n");
     const RunResult run = Run(c.args, c.input ? std::optional<std::string>(c.input) : std::nullopt);
     const std::string expected = c.out.starts_with("@") ? TestData(c.out.substr(1)) : c.out;
     EXPECT_EQ(run.out, expected);
