@@ -85,6 +85,9 @@ bool ShowBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner)
     } else {
         box.setText(BoxBody(text, NoticeLimits{}));
     }
+    // Told by the box itself as well as by its label, so that a screen
+    // reader that reads only the box, not its children, has the text.
+    box.setAccessibleDescription(box.text());
     QPointer<QWidget> watched(owner);
     const bool ownerShown = owner != nullptr && !owner->isHidden();
     std::unique_ptr<OwnerWatch> watch;

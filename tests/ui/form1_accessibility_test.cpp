@@ -1,9 +1,10 @@
 // The real TForm1 on Qt as assistive technology sees it, through Qt's
 // accessible interfaces: captions that label their controls, the link
 // strip as a link whose action opens it, and rules that the reader can
-// tick.
+// tick, with a current row from the start.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -122,6 +123,27 @@ private slots:
         // Ticking is no selection.
         QCOMPARE(rules->currentRow(), current);
         QVERIFY(rules->selectedItems().isEmpty());
+    }
+
+    void theRuleListHasACurrentRowFromTheStart()
+    {
+        CheckListBox* rules = form->RulesBox;
+        QCOMPARE(rules->currentRow(), 0);
+        QVERIFY(rules->selectedItems().isEmpty());
+        // Tab from the box before it lands on rule 1, which is the focus
+        // a reader is told of; Down goes to rule 2 and Space ticks it.
+        form->TestList2->setFocus();
+        QTest::keyClick(form->TestList2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rules);
+        QAccessibleInterface* list = Accessible(rules);
+        QCOMPARE(list->focusChild(), list->child(0));
+        QVERIFY(list->child(0)->state().focused);
+        QTest::keyClick(rules, Qt::Key_Down);
+        QCOMPARE(rules->currentRow(), 1);
+        QCOMPARE(list->focusChild(), list->child(1));
+        QTest::keyClick(rules, Qt::Key_Space);
+        QVERIFY(rules->Checked(1));
+        QVERIFY(!rules->Checked(0));
     }
 
     void aTickByKeyIsShownToAssistiveTechnology()

@@ -1,7 +1,7 @@
 // The Search click on the real Qt window: what the boxes show is what the
 // search reads (kept in step with every edit, Return with any modifier,
-// pasted line separators, canonically equivalent spellings), the line on screen before its notice, long
-// notices, and a window closed while a notice is open (on X11 too, by a
+// pasted line separators, canonically equivalent spellings), the line on screen before its notice, the
+// caret at the report's start after it, long notices, and a window closed while a notice is open (on X11 too, by a
 // close request from another program).
 #include <QApplication>
 #include <QClipboard>
@@ -340,6 +340,24 @@ private slots:
         const QString solution = "Solution!!" + QString(QChar::LineSeparator) + "Rule 2 with letter set 2, word Demi Lovato passes tests)";
         QCOMPARE(lastLines, (QStringList{solution, solution}));
         QCOMPARE(Paragraphs(*form->ResultsMemo).size(), 4);
+    }
+
+    void afterASearchTheCaretIsAtTheReportsStartAndItsEndOnScreen()
+    {
+        QString sets;
+        for (int i = 0; i < 30; ++i) sets += "aeiou\n";
+        form->LettersMemo->setPlainText(sets);
+        Tick(*form->RulesBox, 0);
+        ClickSearch();
+        QPlainTextEdit& results = *form->ResultsMemo;
+        QCOMPARE(Paragraphs(results).size(), 30);
+        QCOMPARE(results.textCursor().position(), 0);
+        QVERIFY(!results.textCursor().hasSelection());
+        // The view stays where the search left it: on the last line.
+        const QTextBlock last = results.document()->lastBlock();
+        QTextCursor atLast(last);
+        QVERIFY(results.viewport()->rect().contains(results.cursorRect(atLast).center()));
+        QVERIFY(!results.viewport()->rect().contains(results.cursorRect(QTextCursor(results.document())).center()));
     }
 
     void aTenMegabyteNoticeFitsOnTheScreenWithItsOkButton()

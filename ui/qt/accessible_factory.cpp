@@ -2,9 +2,12 @@
 #include "ui/qt/accessible_factory.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 #include "ui/qt/check_list_accessible.h"
+#include "ui/qt/form1.h"
 #include "ui/qt/link_label_accessible.h"
+#include "ui/qt/panel.h"
 
 namespace vowlix {
 namespace {
@@ -18,6 +21,15 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object)
     }
     if (className == QLatin1String(CheckListBox::staticMetaObject.className())) {
         return MakeCheckListAccessible(static_cast<CheckListBox*>(object));
+    }
+    // The main window is the one window a screen reader should see, and the
+    // panel inside it only groups controls: readers ignore events inside
+    // anything window-like that is not the active window.
+    if (className == QLatin1String(TForm1::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (className == QLatin1String(Panel::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     }
     return nullptr;
 }

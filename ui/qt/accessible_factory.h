@@ -3,8 +3,8 @@
 
 namespace vowlix {
 
-// Makes Qt describe LinkLabel as a link and CheckListBox's items as
-// checkable; only the first call installs.
+// Makes Qt describe LinkLabel as a link, CheckListBox's items as checkable,
+// TForm1 as a window and Panel as a panel; only the first call installs.
 void InstallAccessibleInterfaces();
 
 }  // namespace vowlix

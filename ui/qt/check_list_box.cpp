@@ -44,6 +44,10 @@ void CheckListBox::AddItem(const QString& caption)
     auto* item = new QListWidgetItem(caption, this);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
+    // The first item is the current one from the start, unselected: the
+    // list's first focus then lands on a row that a screen reader names,
+    // and Down goes on to the second.
+    if (count() == 1) selectionModel()->setCurrentIndex(indexFromItem(item), QItemSelectionModel::NoUpdate);
     FitCaptions();
 }
 

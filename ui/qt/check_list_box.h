@@ -13,7 +13,7 @@ class CheckListBox : public QListWidget {
 public:
     CheckListBox(int itemHeight, bool typeAhead, QWidget* parent);
 
-    // Adds an unticked item.
+    // Adds an unticked item; the first becomes the current item.
     void AddItem(const QString& caption);
     bool Checked(int row) const;
 

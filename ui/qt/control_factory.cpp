@@ -9,6 +9,7 @@
 #include "ui/qt/check_list_box.h"
 #include "ui/qt/link_label.h"
 #include "ui/qt/memo.h"
+#include "ui/qt/panel.h"
 #include "ui/qt/qt_looks.h"
 
 namespace vowlix {
@@ -64,7 +65,7 @@ QWidget* MakeWidget(const ControlSpec& row, QWidget* parent)
         return label;
     }
     case ControlKind::Panel: {
-        auto* panel = new QFrame(parent);
+        auto* panel = new Panel(parent);
         if (row.looks.raisedBevel > 0) {
             panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
             panel->setLineWidth(row.looks.raisedBevel);

@@ -10,9 +10,9 @@ namespace vowlix {
 // A widget of the row's kind, child of `parent`, named after the row and
 // given its bounds, font, colours, scroll bars, looks, accessible name and
 // text. A label and the link strip are named by their text, and described
-// by the row's accessible name. Kinds map to Qt widgets: StaticText to LinkLabel, Panel to QFrame,
-// Label to QLabel, Memo to QPlainTextEdit, Button to QPushButton,
-// CheckListBox to CheckListBox.
+// by the row's accessible name. Kinds map to Qt widgets: StaticText to
+// LinkLabel, Panel to Panel (a QFrame), Label to QLabel, Memo to
+// QPlainTextEdit, Button to QPushButton, CheckListBox to CheckListBox.
 QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
 
 }  // namespace vowlix

@@ -16,6 +16,7 @@
 namespace vowlix {
 
 class TForm1 : public QWidget {
+    Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
 

@@ -33,6 +33,8 @@ public:
     // The box's text as it stands, kept in step with its edits: no copy.
     std::string_view ReadBox(SearchBox box) override;
     void ClearResults() override;
+    // Appends the lines with the last on screen and the caret at the
+    // report's start.
     void AppendResults(const std::vector<std::string>& lines) override;
     bool ShowNotice(const std::string& text) override { return notice_(text); }
 

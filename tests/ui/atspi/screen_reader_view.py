@@ -3,8 +3,9 @@
 
 Turns the screen reader flag on, listens for state changes as a screen
 reader does, starts the program given as the first argument, and finds its
-window on the accessibility bus. Checks that the two captions label the
-rules list and the letter-set box, that the link strip is a link named by
+window on the accessibility bus. Checks that the window is the one frame,
+the panel inside it a panel, that the two captions label the rules list
+and the letter-set box, that the link strip is a link named by
 its text whose action opens the address, and that each rule is a check box
 that its action ticks and unticks, telling the listeners each time. The
 link's address is opened through the fake xdg-open that the caller put on
@@ -21,9 +22,12 @@ import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 ACTION = "org.a11y.atspi.Action"
+TEXT = "org.a11y.atspi.Text"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 LABEL_FOR, LABELLED_BY = 1, 2
 STATE_CHECKED = 4
+# What Qt's bridge calls a message box's role, and what AT-SPI does.
+NOTICE_ROLES = ("alert message", "alert")
 
 failures = []
 
@@ -58,12 +62,25 @@ class Node:
     def __eq__(self, other):
         return (self.name, self.path) == (other.name, other.path)
 
-    def call(self, method, *args, interface=ACCESSIBLE):
-        return getattr(dbus.Interface(self.obj, interface), method)(*args)
+    def call(self, method, *args, interface=ACCESSIBLE, **options):
+        return getattr(dbus.Interface(self.obj, interface), method)(*args, **options)
+
+    def prop(self, interface, name):
+        return self.obj.Get(interface, name, dbus_interface=PROPERTIES)
 
     @property
     def label(self):
-        return str(self.obj.Get(ACCESSIBLE, "Name", dbus_interface=PROPERTIES))
+        return str(self.prop(ACCESSIBLE, "Name"))
+
+    @property
+    def description(self):
+        return str(self.prop(ACCESSIBLE, "Description"))
+
+    def text(self):
+        return str(self.call("GetText", 0, -1, interface=TEXT))
+
+    def caret(self):
+        return int(self.prop(TEXT, "CaretOffset"))
 
     @property
     def role(self):
@@ -83,6 +100,11 @@ class Node:
 
     def act(self, index):
         self.call("DoAction", index, interface=ACTION)
+
+    def act_and_go_on(self, index):
+        """The action, without waiting for it: a press that opens a modal
+        notice returns only when the notice is closed."""
+        self.call("DoAction", index, interface=ACTION, ignore_reply=True)
 
     def walk(self):
         yield self
@@ -126,6 +148,16 @@ def checked_changes(log, path):
     return values
 
 
+def text_changes(log, path):
+    """The kinds ("insert", "delete") of each text change the object at
+    `path` told, in order, from dbus-monitor's log."""
+    kinds, lines = [], read(log).splitlines()
+    for i, line in enumerate(lines):
+        if "member=TextChanged" in line and f"path={path};" in line and i + 1 < len(lines):
+            kinds.append(lines[i + 1].split('"')[1])
+    return kinds
+
+
 def main():
     program, opened_file, header = sys.argv[1:4]
     events_log = os.path.join(os.path.dirname(opened_file), "state-changes.log")
@@ -135,11 +167,12 @@ def main():
     address = dbus.Interface(a11y_bus, "org.a11y.Bus").GetAddress()
     bus = dbus.bus.BusConnection(address)
     registry = bus.get_object("org.a11y.atspi.Registry", "/org/a11y/atspi/registry")
-    dbus.Interface(registry, "org.a11y.atspi.Registry").RegisterEvent(
-        "object:state-changed", dbus.Array([], signature="s"), "")
+    for event in ("object:state-changed", "object:text-changed"):
+        dbus.Interface(registry, "org.a11y.atspi.Registry").RegisterEvent(event, dbus.Array([], signature="s"), "")
     with open(events_log, "w", encoding="utf-8") as log:
         monitor = subprocess.Popen(["dbus-monitor", "--address", address,
-                                    "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged'"],
+                                    "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged'",
+                                    "type='signal',interface='org.a11y.atspi.Event.Object',member='TextChanged'"],
                                    stdout=log)
     process = subprocess.Popen([program])
     try:
@@ -151,6 +184,15 @@ def main():
         if not nodes:
             print("vowlix's window never showed its rules list on the accessibility bus")
             return 1
+
+        # One window, the top level; nothing window-like inside it.
+        windows = app.children()
+        check([w.role for w in windows] == ["frame"], f"the program's windows are {[w.role for w in windows]}")
+        check(windows and windows[0].label == "Vowlix", "the frame is named Vowlix")
+        inner = [n.role for n in nodes[2:] if n.role in ("frame", "window", "dialog")]
+        check(not inner, f"window-like objects inside the window: {inner}")
+        panels = [n for n in nodes if n in windows[0].children() and n.role == "panel"]
+        check(len(panels) == 1, "the panel is a panel, straight inside the window")
 
         def one(role, label):
             found = [n for n in nodes if n.role == role and n.label == label]
@@ -184,6 +226,27 @@ def main():
         for row in rows:
             told = wait_for(lambda: checked_changes(events_log, row.path) == [1, 0] and [1, 0], 5)
             check(told, f"rule {row.label!r}: listeners told {checked_changes(events_log, row.path)}, not [1, 0]")
+
+        search, results = one("push button", "Search"), one("text", "Results")
+        if search and results and len(rows) == 2:
+            for row in rows:  # the sample's one solution needs both rules
+                row.act(0)
+            search.act_and_go_on(0)
+            notice = wait_for(lambda: [n for a in [find_program(bus)] for n in a.children() if n.role in NOTICE_ROLES], 20)
+            check(notice, "the search's notice appeared as an alert")
+            if notice:
+                check("Solution!!" in notice[0].description, f"the notice describes itself as {notice[0].description!r}")
+                ok = [n for n in notice[0].walk() if n.role == "push button"]
+                check(len(ok) == 1, "the notice has one button")
+                if ok:
+                    ok[0].act_and_go_on(0)
+                gone = wait_for(lambda: not [n for n in find_program(bus).children() if n.role in NOTICE_ROLES], 20)
+                check(gone, "the notice closed by its button's action")
+                report = results.text()
+                check(report.startswith("Letter count rule 1, "), f"the report begins {report[:40]!r}")
+                check(results.caret() == 0, f"the results box's caret is at {results.caret()}, not the report's start")
+                told = wait_for(lambda: "insert" in text_changes(events_log, results.path), 5)
+                check(told, f"the results box told the text changes {text_changes(events_log, results.path)}")
     finally:
         process.terminate()
         process.wait(timeout=20)
