@@ -386,10 +386,14 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         OnDestroy();
         return 0;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    case WM_NCDESTROY: {
+        // The system frees what it keeps of the window on this message, so
+        // the handle it came with goes on to it, not the one cleared here.
+        const HWND window = window_;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         window_ = nullptr;
-        break;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
     default:
         break;
     }
