@@ -9,12 +9,12 @@
 namespace vowlix {
 namespace {
 
-constexpr FontSpec kWindowFont{.family = "Arial", .pointSize = 8, .pixelHeight = 11};
-constexpr FontSpec kLinkFont{.family = "Arial", .pointSize = 11, .pixelHeight = 15, .bold = true,
+constexpr FontSpec kWindowFont{.family = "Arial", .pixelHeight = 11};
+constexpr FontSpec kLinkFont{.family = "Arial", .pixelHeight = 15, .bold = true,
                              .underline = true, .colour = kBlue};
-constexpr FontSpec kPanelFont{.family = "Arial", .pointSize = 12, .pixelHeight = 16};
-constexpr FontSpec kStatementFont{.family = "MS Sans Serif", .pointSize = 12, .pixelHeight = 16};
-constexpr FontSpec kRulesFont{.family = "Arial", .pointSize = 10, .pixelHeight = 13};
+constexpr FontSpec kPanelFont{.family = "Arial", .pixelHeight = 16};
+constexpr FontSpec kStatementFont{.family = "MS Sans Serif", .pixelHeight = 16};
+constexpr FontSpec kRulesFont{.family = "Arial", .pixelHeight = 13};
 
 // Every multi-line text box of the window behaves alike.
 constexpr ControlLooks kMemoLooks{.wordWrap = true, .wantReturns = true, .wantTabs = false,
@@ -22,10 +22,8 @@ constexpr ControlLooks kMemoLooks{.wordWrap = true, .wantReturns = true, .wantTa
 
 constexpr WindowSpec kWindow{
     .name = "Form1",
-    .className = "TForm1",
     .title = "Vowlix",
     .client = {1123, 689},
-    .outer = {1131, 720},
     .font = &kWindowFont,
 };
 
@@ -50,13 +48,13 @@ constexpr std::array kControls{
     ControlSpec{
         .name = "SearchBtn", .kind = ControlKind::Button, .parent = "Panel1",
         .bounds = {576, 288, 75, 25}, .tabOrder = 1, .tabStop = true,
-        .looks = {.defaultButton = false, .cancelButton = false},
+        .looks = {.defaultButton = false},
         .accessibleName = "Search", .text = kSearchBtnText},
     ControlSpec{
         .name = "Label2", .kind = ControlKind::Label, .parent = "Panel1",
         .bounds = {568, 152, 39, 18},
         .looks = {.border = false, .autoSize = true},
-        .accessibleName = "Rules caption", .text = kLabel2Text},
+        .accessibleName = "Rules caption", .labelFor = "RulesBox", .text = kLabel2Text},
     ControlSpec{
         .name = "ResultsMemo", .kind = ControlKind::Memo, .parent = "Panel1",
         .bounds = {576, 320, 513, 161}, .tabOrder = 2, .tabStop = true,
@@ -81,14 +79,13 @@ constexpr std::array kControls{
         .name = "Label3", .kind = ControlKind::Label, .parent = "Panel1",
         .bounds = {560, 32, 119, 18},
         .looks = {.border = false, .autoSize = true},
-        .accessibleName = "Letter sets caption", .text = kLabel3Text},
+        .accessibleName = "Letter sets caption", .labelFor = "LettersMemo", .text = kLabel3Text},
     ControlSpec{
         .name = "RulesBox", .kind = ControlKind::CheckListBox, .parent = "Panel1",
         .bounds = {568, 176, 481, 81}, .tabOrder = 6, .tabStop = true,
         .font = &kRulesFont, .background = ParentColour(),
         .scrollBars = ScrollBars::VerticalWhenNeeded,
-        .looks = {.itemHeight = 16, .flatChecks = true, .twoStateChecks = true,
-                  .multiSelect = false, .typeAhead = false},
+        .looks = {.itemHeight = 16, .multiSelect = false, .typeAhead = false},
         .accessibleName = "Rules"},
     ControlSpec{
         .name = "LettersMemo", .kind = ControlKind::Memo, .parent = "Panel1",
@@ -107,10 +104,36 @@ std::span<const ControlSpec> Form1Controls() { return kControls; }
 
 const ControlSpec* FindControl(std::string_view name)
 {
-    for (const ControlSpec& control : kControls) {
-        if (control.name == name) return &control;
+    const std::optional<std::size_t> row = ControlRow(name);
+    return row ? &kControls[*row] : nullptr;
+}
+
+std::optional<std::size_t> ControlRow(std::string_view name)
+{
+    for (std::size_t row = 0; row < kControls.size(); ++row) {
+        if (kControls[row].name == name) return row;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+const FontSpec& FontOf(const ControlSpec& row)
+{
+    const ControlSpec* entry = &row;
+    while (entry->font == nullptr) {
+        entry = FindControl(entry->parent);
+        if (entry == nullptr) return *kWindow.font;
+    }
+    return *entry->font;
+}
+
+Colour BackgroundOf(const ControlSpec& row)
+{
+    const ControlSpec* entry = &row;
+    while (entry->background.source == Colour::Source::Parent) {
+        entry = FindControl(entry->parent);
+        if (entry == nullptr) return kWindow.background;
+    }
+    return entry->background;
 }
 
 std::span<const std::string_view> RulesBoxItems() { return kRulesItems; }

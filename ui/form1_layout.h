@@ -2,11 +2,14 @@
 //
 // Both front ends build their window from this table and nothing else: the
 // names, parents, bounds, docking and anchors, tab order, fonts, colours,
-// scroll bars, accessible names and initial texts are all here. Rows stand
+// scroll bars, accessible names, the control each caption names and the
+// initial texts are all here. Rows stand
 // in the order of the class's declaration, and every parent comes before its
 // children.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -40,13 +43,10 @@ struct ControlLooks {
     int maxLength = 0;  // 0: no limit
     // Check list boxes.
     int itemHeight = 0;
-    bool flatChecks = false;
-    bool twoStateChecks = true;
     bool multiSelect = false;
     bool typeAhead = true;  // the list's own search over several typed letters
     // Buttons.
     bool defaultButton = false;  // pressed by Return from anywhere
-    bool cancelButton = false;   // pressed by Escape from anywhere
 };
 
 inline constexpr int kNoTabOrder = -1;
@@ -65,24 +65,17 @@ struct ControlSpec {
     ScrollBars scrollBars = ScrollBars::None;
     ControlLooks looks;
     std::string_view accessibleName = {};
+    // A caption: the control it names, which a screen reader tells by it.
+    std::string_view labelFor = {};
     std::string_view text = {};  // caption, or the initial lines joined by '\n'
 };
 
-enum class WindowPosition : std::uint8_t {
-    ScreenCentre,  // centred on the screen at first show, clamped to 0
-};
-
+// The window opens centred on its screen; it can be resized, minimised and
+// maximised.
 struct WindowSpec {
     std::string_view name = {};
-    std::string_view className = {};
     std::string_view title = {};
     Size client = {};  // client area as laid out
-    Size outer = {};   // with the frame of the desktop it was laid out on
-    WindowPosition position = WindowPosition::ScreenCentre;
-    bool resizable = true;
-    bool systemMenu = true;
-    bool minimiseButton = true;
-    bool maximiseButton = true;
     Colour background = kBtnFace;
     const FontSpec* font = nullptr;
 };
@@ -95,6 +88,15 @@ std::span<const ControlSpec> Form1Controls();
 
 // The row of the control named `name`, or nullptr.
 const ControlSpec* FindControl(std::string_view name);
+
+// The index of that row in Form1Controls(), by which a front end keeps its
+// controls; nothing for an unknown name.
+std::optional<std::size_t> ControlRow(std::string_view name);
+
+// The font and background a row shows: its own, or its parent's when it
+// takes the parent's, up to the window.
+const FontSpec& FontOf(const ControlSpec& row);
+Colour BackgroundOf(const ControlSpec& row);
 
 // The items of RulesBox in list order: item i is rule number i + 1.
 std::span<const std::string_view> RulesBoxItems();

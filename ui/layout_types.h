@@ -82,7 +82,6 @@ inline constexpr Colour kBlue = Rgb(0, 0, 255);
 
 struct FontSpec {
     std::string_view family = {};
-    int pointSize = 0;
     int pixelHeight = 0;  // character height at 96 dpi, without leading
     bool bold = false;
     bool underline = false;

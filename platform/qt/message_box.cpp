@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/notice_text.h"
 #include "platform/qt/close_request.h"
+#include "platform/screen_placement.h"
 
 namespace vowlix {
 namespace {
@@ -76,12 +77,13 @@ bool ShowBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner)
         box.winId();  // makes the window
         const QMargins margins = box.windowHandle() ? box.windowHandle()->frameMargins() : QMargins();
         FitText(box, text, area, margins);
-        QRect frame(QPoint(), box.size().grownBy(margins));
-        frame.moveCenter(screen->geometry().center());
-        frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)));
-        frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
+        const QSize frame = box.size().grownBy(margins);
+        const QRect whole = screen->geometry();
+        const ScreenPoint corner =
+            CentredInWorkArea({whole.x(), whole.y(), whole.width(), whole.height()},
+                              {area.x(), area.y(), area.width(), area.height()}, frame.width(), frame.height());
         // Placed by its client area, inside the frame it will get.
-        box.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), box.size()));
+        box.setGeometry(QRect(QPoint(corner.x + margins.left(), corner.y + margins.top()), box.size()));
     } else {
         box.setText(BoxBody(text, NoticeLimits{}));
     }

@@ -1,11 +1,10 @@
-// MessageBoxW, moved to the centre of the screen as it opens, and never
+// MessageBoxW, moved to the centre of its screen as it opens, and never
 // shown once the program is ending.
 #include "platform/win32/message_box.h"
 
-#include <algorithm>
-
 #include "platform/application.h"
 #include "platform/notice_text.h"
+#include "platform/win32/monitor_area.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/win32_application.h"
 
@@ -13,7 +12,7 @@ namespace vowlix::win32 {
 namespace {
 
 // The system places a box over its owner or the work area; a hook on this
-// thread moves it to the screen's centre when it is first activated.
+// thread moves it to the centre of its screen when it is first activated.
 thread_local HHOOK centringHook = nullptr;
 
 LRESULT CALLBACK CentreBoxOnActivate(int code, WPARAM wParam, LPARAM lParam)
@@ -26,11 +25,8 @@ LRESULT CALLBACK CentreBoxOnActivate(int code, WPARAM wParam, LPARAM lParam)
         if (std::wstring_view(className) == L"#32770") {
             RECT bounds{};
             GetWindowRect(box, &bounds);
-            const int width = bounds.right - bounds.left;
-            const int height = bounds.bottom - bounds.top;
-            const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-            const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-            SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            const ScreenPoint corner = CentredOnMonitor(box, bounds.right - bounds.left, bounds.bottom - bounds.top);
+            SetWindowPos(box, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             UnhookWindowsHookEx(hook);
             centringHook = nullptr;
         }

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,21 +32,11 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Each caption and the control it names: a screen reader tells the
-// control by its caption.
-constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
-    {"Label2", "RulesBox"},
-    {"Label3", "LettersMemo"},
-};
-
 template <class T>
 T* Control(const std::vector<QWidget*>& controls, std::string_view name)
 {
-    const auto rows = Form1Controls();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].name == name) return static_cast<T*>(controls[i]);
-    }
-    return nullptr;
+    const std::optional<std::size_t> row = ControlRow(name);
+    return row && *row < controls.size() ? static_cast<T*>(controls[*row]) : nullptr;
 }
 
 }  // namespace
@@ -80,8 +71,11 @@ TForm1::TForm1(QWidget* parent)
     LettersMemo = Control<QPlainTextEdit>(controls_, "LettersMemo");
 
     for (std::string_view item : RulesBoxItems()) RulesBox->AddItem(ToQString(item));
-    for (const auto& [label, control] : kCaptions) {
-        Control<QLabel>(controls_, label)->setBuddy(Control<QWidget>(controls_, control));
+    // A screen reader tells a control by the caption that names it.
+    for (const ControlSpec& row : rows) {
+        if (!row.labelFor.empty()) {
+            Control<QLabel>(controls_, row.name)->setBuddy(Control<QWidget>(controls_, row.labelFor));
+        }
     }
 
     const auto chain = TabChain(rows);

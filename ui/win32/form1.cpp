@@ -1,13 +1,12 @@
-// TForm1 on the Win32 API: creation from the layout table, message
-// dispatch, looks, geometry and the two event handlers.
+// TForm1 on the Win32 API: its window and panel classes, message dispatch,
+// looks, geometry and the two event handlers.
 #include "ui/win32/form1.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
-#include <array>
+#include <optional>
 #include <stdexcept>
-#include <utility>
 
 #include "platform/win32/message_box.h"
 #include "platform/win32/open_address.h"
@@ -15,73 +14,18 @@
 #include "ui/geometry.h"
 #include "ui/link_settings.h"
 #include "ui/search_click.h"
-#include "ui/win32/memo.h"
+#include "ui/win32/control_factory.h"
+#include "ui/win32/creation_order.h"
 #include "ui/win32/rules_box.h"
+#include "ui/win32/search_window.h"
 
 namespace vowlix::win32 {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"TForm1";
-constexpr wchar_t kPanelClass[] = L"TPanel";
 // Clear of IDOK and IDCANCEL, which the dialog keys send.
 constexpr int kFirstControlId = 100;
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-
-// The class's members by control name.
-constexpr std::array<std::pair<std::string_view, HWND TForm1::*>, 12> kMembers{{
-    {"StaticText1", &TForm1::StaticText1},
-    {"Panel1", &TForm1::Panel1},
-    {"Memo1", &TForm1::Memo1},
-    {"SearchBtn", &TForm1::SearchBtn},
-    {"Label2", &TForm1::Label2},
-    {"ResultsMemo", &TForm1::ResultsMemo},
-    {"Memo4", &TForm1::Memo4},
-    {"TestList1", &TForm1::TestList1},
-    {"TestList2", &TForm1::TestList2},
-    {"Label3", &TForm1::Label3},
-    {"RulesBox", &TForm1::RulesBox},
-    {"LettersMemo", &TForm1::LettersMemo},
-}};
-
-struct WindowClassOf {
-    const wchar_t* name;
-    DWORD style;
-    DWORD exStyle;
-};
-
-WindowClassOf ClassFor(const ControlSpec& entry)
-{
-    const ControlLooks& looks = entry.looks;
-    const DWORD edge = looks.border ? WS_EX_CLIENTEDGE : 0;
-    switch (entry.kind) {
-    case ControlKind::StaticText:
-        return {L"STATIC",
-                static_cast<DWORD>(SS_NOTIFY | SS_NOPREFIX |
-                                   (looks.textAlign == TextAlign::Centre ? SS_CENTER : SS_LEFT)),
-                0};
-    case ControlKind::Panel:
-        // CONTROLPARENT: Tab navigation walks into the panel's children.
-        return {kPanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
-    case ControlKind::Label:
-        return {L"STATIC", static_cast<DWORD>(SS_LEFT | SS_NOPREFIX), 0};
-    case ControlKind::Memo: {
-        DWORD style = ES_MULTILINE | ES_AUTOVSCROLL;
-        if (looks.wantReturns) style |= ES_WANTRETURN;
-        if (looks.readOnly) style |= ES_READONLY;
-        // Without a horizontal scroll the box wraps long lines at its width.
-        if (!looks.wordWrap) style |= ES_AUTOHSCROLL | WS_HSCROLL;
-        if (entry.scrollBars != ScrollBars::None) style |= WS_VSCROLL;
-        return {L"EDIT", style, edge};
-    }
-    case ControlKind::Button:
-        return {L"BUTTON", static_cast<DWORD>(looks.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
-    case ControlKind::CheckListBox:
-        // The list shows its scroll bar only when the items do not fit.
-        return {L"LISTBOX",
-                LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL, edge};
-    }
-    return {L"STATIC", 0, 0};
-}
 
 // The bounds of `control` relative to its parent's client area.
 Rect BoundsOf(HWND control)
@@ -97,49 +41,14 @@ Rect ScaledRect(const Rect& rect, int dpi)
     return {Scaled(rect.left, dpi), Scaled(rect.top, dpi), Scaled(rect.width, dpi), Scaled(rect.height, dpi)};
 }
 
-// Stable order of creation among siblings: tab order first, which is also
-// the order Tab walks them in, then the controls without one.
-bool ComesFirst(const ControlSpec& a, const ControlSpec& b)
-{
-    const auto key = [](const ControlSpec& c) { return c.tabOrder == kNoTabOrder ? INT_MAX : c.tabOrder; };
-    return key(a) < key(b);
-}
-
-// Captions and the box each names. The accessibility layer names an edit
-// box after the label just before it among its siblings, so a caption is
-// made right before its box; being no tab stop, it leaves the tab order as
-// it is. (A list box is named that way on Windows but not under Wine, where
-// it cannot be checked: RulesBox keeps its place after the boxes.)
-constexpr std::pair<std::string_view, std::string_view> kCaptions[] = {
-    {"Label3", "LettersMemo"},
-};
-
-// Moves each caption among `rows` to just before the box it names.
-void PutCaptionsBeforeTheirBoxes(std::vector<std::size_t>& rows, std::span<const ControlSpec> layout)
-{
-    const auto find = [&](std::string_view name) {
-        return std::find_if(rows.begin(), rows.end(), [&](std::size_t row) { return layout[row].name == name; });
-    };
-    for (const auto& [caption, box] : kCaptions) {
-        const auto label = find(caption);
-        if (label == rows.end() || find(box) == rows.end()) continue;
-        const std::size_t labelRow = *label;
-        rows.erase(label);
-        rows.insert(find(box), labelRow);
-    }
-}
-
 }  // namespace
 
 TForm1* Form1 = nullptr;
 
 int ControlId(std::string_view name)
 {
-    const std::span<const ControlSpec> rows = Form1Controls();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row].name == name) return kFirstControlId + static_cast<int>(row);
-    }
-    return 0;
+    const std::optional<std::size_t> row = ControlRow(name);
+    return row ? kFirstControlId + static_cast<int>(*row) : 0;
 }
 
 int SystemDpi()
@@ -177,6 +86,18 @@ TForm1::TForm1(int dpi)
                     size.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("The main window could not be created");
     CreateControls("", window_);
+    StaticText1 = Control("StaticText1");
+    Panel1 = Control("Panel1");
+    Memo1 = Control("Memo1");
+    SearchBtn = Control("SearchBtn");
+    Label2 = Control("Label2");
+    ResultsMemo = Control("ResultsMemo");
+    Memo4 = Control("Memo4");
+    TestList1 = Control("TestList1");
+    TestList2 = Control("TestList2");
+    Label3 = Control("Label3");
+    RulesBox = Control("RulesBox");
+    LettersMemo = Control("LettersMemo");
     RECT client{};
     GetClientRect(window_, &client);
     OnSize(client.right, client.bottom);
@@ -217,78 +138,16 @@ void TForm1::RegisterClasses()
 
 void TForm1::CreateControls(std::string_view parent, HWND parentWindow)
 {
-    std::vector<std::size_t> children;
-    for (std::size_t row = 0; row < layout_.size(); ++row) {
-        if (layout_[row].parent == parent) children.push_back(row);
+    for (const std::size_t row : CreationOrder(layout_, parent)) {
+        controls_[row] = MakeControl(layout_[row], parentWindow, ControlId(layout_[row].name), dpi_, looks_, this);
+        CreateControls(layout_[row].name, controls_[row]);
     }
-    std::stable_sort(children.begin(), children.end(),
-                     [&](std::size_t a, std::size_t b) { return ComesFirst(layout_[a], layout_[b]); });
-    PutCaptionsBeforeTheirBoxes(children, layout_);
-    for (const std::size_t row : children) {
-        const HWND control = CreateControl(row, parentWindow);
-        controls_[row] = control;
-        for (const auto& [name, member] : kMembers) {
-            if (name == layout_[row].name) this->*member = control;
-        }
-        CreateControls(layout_[row].name, control);
-    }
-}
-
-HWND TForm1::CreateControl(std::size_t row, HWND parentWindow)
-{
-    // A label sized to its text is made at that size, so the first layout
-    // has nothing to move.
-    if (layout_[row].kind == ControlKind::Label && layout_[row].looks.autoSize) FitLabelToText(row);
-    const ControlSpec& entry = layout_[row];
-    const WindowClassOf kind = ClassFor(entry);
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
-    if (entry.tabStop) style |= WS_TABSTOP;
-    const std::wstring caption = entry.kind == ControlKind::Memo ? std::wstring() : Utf16(entry.text);
-    const HWND control =
-        CreateWindowExW(kind.exStyle, kind.name, caption.c_str(), style, entry.bounds.left, entry.bounds.top,
-                        entry.bounds.width, entry.bounds.height, parentWindow,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(entry.name))),
-                        GetModuleHandleW(nullptr), this);
-    if (!control) throw std::runtime_error("A control of the main window could not be created");
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(looks_.Font(FontOf(row))), FALSE);
-    switch (entry.kind) {
-    case ControlKind::Memo:
-        AttachMemo(control);
-        if (entry.looks.maxLength > 0) SendMessageW(control, EM_SETLIMITTEXT, entry.looks.maxLength, 0);
-        SetMemoText(control, entry.text);
-        break;
-    case ControlKind::CheckListBox:
-        AttachRulesBox(control, Scaled(Form1Controls()[row].looks.itemHeight, dpi_));
-        for (const std::string_view item : RulesBoxItems()) AddRule(control, item);
-        break;
-    default:
-        break;
-    }
-    return control;
-}
-
-void TForm1::FitLabelToText(std::size_t row)
-{
-    const std::wstring text = Utf16(layout_[row].text);
-    // A memory DC like the screen measures as the label's own DC would.
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, looks_.Font(FontOf(row)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    layout_[row].bounds.width = extent.cx;
-    layout_[row].bounds.height = metrics.tmHeight;
 }
 
 HWND TForm1::Control(std::string_view name) const
 {
-    for (std::size_t row = 0; row < layout_.size(); ++row) {
-        if (layout_[row].name == name) return controls_[row];
-    }
-    return nullptr;
+    const std::optional<std::size_t> row = ControlRow(name);
+    return row ? controls_[*row] : nullptr;
 }
 
 int TForm1::RowOf(HWND window) const
@@ -296,32 +155,6 @@ int TForm1::RowOf(HWND window) const
     if (!window) return -1;
     const auto found = std::find(controls_.begin(), controls_.end(), window);
     return found == controls_.end() ? -1 : static_cast<int>(found - controls_.begin());
-}
-
-COLORREF TForm1::BackgroundOf(std::size_t row) const
-{
-    // A control that takes its parent's colour takes its parent's parent's
-    // when that one does too, up to the window.
-    const ControlSpec* entry = &layout_[row];
-    while (entry->background.source == Colour::Source::Parent) {
-        if (entry->parent.empty()) return ColourRef(Form1Window().background);
-        const int parent = RowOf(Control(entry->parent));
-        if (parent < 0) return ColourRef(Form1Window().background);
-        entry = &layout_[static_cast<std::size_t>(parent)];
-    }
-    return ColourRef(entry->background);
-}
-
-const FontSpec& TForm1::FontOf(std::size_t row) const
-{
-    const ControlSpec* entry = &layout_[row];
-    while (!entry->font) {
-        if (entry->parent.empty()) return *Form1Window().font;
-        const int parent = RowOf(Control(entry->parent));
-        if (parent < 0) return *Form1Window().font;
-        entry = &layout_[static_cast<std::size_t>(parent)];
-    }
-    return *entry->font;
 }
 
 LRESULT CALLBACK TForm1::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -472,8 +305,9 @@ LRESULT TForm1::OnCtlColor(HDC dc, HWND control)
 {
     const int row = RowOf(control);
     if (row < 0) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    const COLORREF background = BackgroundOf(static_cast<std::size_t>(row));
-    SetTextColor(dc, ColourRef(FontOf(static_cast<std::size_t>(row)).colour));
+    const ControlSpec& entry = layout_[static_cast<std::size_t>(row)];
+    const COLORREF background = ColourRef(BackgroundOf(entry));
+    SetTextColor(dc, ColourRef(FontOf(entry).colour));
     SetBkColor(dc, background);
     return reinterpret_cast<LRESULT>(looks_.Brush(background));
 }
@@ -491,7 +325,7 @@ void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item)
 {
     const int row = RowOf(item.hwndItem);
     if (row >= 0 && layout_[static_cast<std::size_t>(row)].kind == ControlKind::CheckListBox)
-        DrawRule(item, BackgroundOf(static_cast<std::size_t>(row)));
+        DrawRule(item, ColourRef(BackgroundOf(layout_[static_cast<std::size_t>(row)])));
 }
 
 void TForm1::OnNextDlgCtl(WPARAM wParam, LPARAM lParam)
@@ -529,51 +363,9 @@ void TForm1::OnDestroy()
 
 void TForm1::StaticText1Click(HWND /*sender*/) { OpenWebAddress(window_, std::string(kLinkAddress)); }
 
-namespace {
-
-// The window as the Search click sees it: the boxes' texts are read once
-// per click and kept here until it returns.
-class Win32SearchWindow final : public SearchWindow {
-public:
-    Win32SearchWindow(const TForm1& form, HWND window, const ShowMessage& notice)
-        : form_(form), window_(window), notice_(notice), results_(form.ResultsMemo)
-    {
-    }
-    std::vector<bool> RuleFlags() override { return vowlix::win32::RuleFlags(form_.RulesBox); }
-    std::string_view ReadBox(SearchBox box) override
-    {
-        const auto index = static_cast<std::size_t>(box);
-        const HWND edits[] = {form_.LettersMemo, form_.TestList1, form_.TestList2};
-        texts_[index] = MemoText(edits[index]);
-        return texts_[index];
-    }
-    void ClearResults() override { results_.Clear(); }
-    void AppendResults(const std::vector<std::string>& lines) override
-    {
-        for (const std::string& line : lines) results_.Append(line);
-        results_.Flush();
-    }
-    bool ShowNotice(const std::string& text) override
-    {
-        notice_(text);
-        // The box ends with its owner: a main window destroyed meanwhile
-        // ends the search.
-        return IsWindow(window_) != FALSE;
-    }
-
-private:
-    const TForm1& form_;
-    HWND window_;
-    const ShowMessage& notice_;
-    MemoReport results_;
-    std::string texts_[3];
-};
-
-}  // namespace
-
 void TForm1::SearchBtnClick(HWND /*sender*/)
 {
-    Win32SearchWindow window(*this, window_, notice_);
+    Win32SearchWindow window(window_, {RulesBox, LettersMemo, TestList1, TestList2, ResultsMemo}, notice_);
     SearchClick(window);
 }
 

@@ -71,9 +71,8 @@ private:
     LRESULT OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Makes the children of `parent` (empty: the window) and theirs.
     void CreateControls(std::string_view parent, HWND parentWindow);
-    HWND CreateControl(std::size_t row, HWND parentWindow);
-    void FitLabelToText(std::size_t row);
 
     void OnSize(int width, int height);
     void OnCommand(int id, int code, HWND control);
@@ -86,8 +85,6 @@ private:
 
     // The row of the control `window`, or -1.
     int RowOf(HWND window) const;
-    COLORREF BackgroundOf(std::size_t row) const;
-    const FontSpec& FontOf(std::size_t row) const;
 
     int dpi_;
     Looks looks_;
