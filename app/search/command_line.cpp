@@ -4,28 +4,12 @@
 
 #include <algorithm>
 
+#include "app/search/option_table.h"
 #include "app/search/word_lists.h"
 #include "puzzle/format_text.h"
 
 namespace vowlix::search {
 namespace {
-
-enum class Id { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Solutions, Json, Help, Version };
-
-struct OptionSpec {
-    std::string_view name;
-    bool takesValue;
-    Id id;
-};
-
-constexpr OptionSpec kOptions[] = {
-    {"--left", true, Id::Left},          {"--right", true, Id::Right},
-    {"--dictionary", true, Id::Dictionary}, {"--dic-ini", true, Id::DicIni},
-    {"--set", true, Id::Set},            {"--sets", true, Id::Sets},
-    {"--rule", true, Id::Rule},          {"--solutions", false, Id::Solutions},
-    {"--json", false, Id::Json},         {"--help", false, Id::Help},
-    {"--version", false, Id::Version},
-};
 
 // Rules the window's rules list holds: 1 and 2.
 constexpr std::size_t kRuleCount = 2;
@@ -34,6 +18,10 @@ class Parser {
 public:
     ParsedCommandLine Parse(const std::vector<std::string>& args)
     {
+        if (args.empty()) {
+            return Fail("no columns: name them with --left FILE and --right FILE or --dictionary LIST\n"
+                        "Try 'vowlix-search --help' for more information.");
+        }
         bool optionsEnded = false;
         for (std::size_t i = 0; i < args.size() && result_.error.empty(); ++i) {
             const std::string& arg = args[i];
@@ -46,11 +34,12 @@ public:
             }
             const std::size_t equals = arg.find('=');
             const std::string_view name = std::string_view(arg).substr(0, equals);
-            const auto entry = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                           [&](const OptionSpec& o) { return o.name == name; });
+            const auto entry = std::find_if(std::begin(kOptions), std::end(kOptions), [&](const OptionSpec& o) {
+                return o.name == name || (!o.shortName.empty() && o.shortName == name);
+            });
             if (entry == std::end(kOptions)) return Fail(FormatText("unknown option '%s' (see --help)", {name}));
             std::string value;
-            if (entry->takesValue) {
+            if (!entry->valueName.empty()) {
                 if (equals != std::string::npos) {
                     value = arg.substr(equals + 1);
                 } else if (i + 1 < args.size()) {
@@ -61,8 +50,8 @@ public:
             } else if (equals != std::string::npos) {
                 return Fail(FormatText("option '%s' takes no value", {name}));
             }
-            if (entry->id == Id::Help || entry->id == Id::Version) {
-                result_.options.action = entry->id == Id::Help ? Action::Help : Action::Version;
+            if (entry->id == OptionId::Help || entry->id == OptionId::Version) {
+                result_.options.action = entry->id == OptionId::Help ? Action::Help : Action::Version;
                 return result_;
             }
             Take(*entry, value);
@@ -92,10 +81,10 @@ private:
     {
         Options& o = result_.options;
         switch (entry.id) {
-        case Id::Left: Once(entry.name, left_, value); break;
-        case Id::Right: Once(entry.name, o.right, value); break;
-        case Id::DicIni: Once(entry.name, o.dicIni, value); break;
-        case Id::Dictionary: {
+        case OptionId::Left: Once(entry.name, left_, value); break;
+        case OptionId::Right: Once(entry.name, o.right, value); break;
+        case OptionId::DicIni: Once(entry.name, o.dicIni, value); break;
+        case OptionId::Dictionary: {
             const auto list = std::find_if(std::begin(kWordLists), std::end(kWordLists),
                                            [&](const WordListSetting& w) { return w.option == value; });
             if (list == std::end(kWordLists)) {
@@ -105,7 +94,7 @@ private:
             Once(entry.name, o.dictionary, static_cast<int>(list - std::begin(kWordLists)));
             break;
         }
-        case Id::Set:
+        case OptionId::Set:
             // A box line cannot hold a line break.
             if (value.find_first_of("\r\n") != std::string::npos) {
                 result_.error = "--set: a letter set is one line, with no line break";
@@ -113,8 +102,8 @@ private:
             }
             o.letterSets.push_back({false, value});
             break;
-        case Id::Sets: o.letterSets.push_back({true, value}); break;
-        case Id::Rule: {
+        case OptionId::Sets: o.letterSets.push_back({true, value}); break;
+        case OptionId::Rule: {
             const std::size_t rule = value == "1" ? 1 : value == "2" ? 2 : 0;
             if (rule == 0) {
                 result_.error = FormatText("--rule '%s': no such rule (1 or 2)", {value});
@@ -124,10 +113,10 @@ private:
             o.ruleFlags[rule - 1] = true;
             break;
         }
-        case Id::Solutions: Format(OutputFormat::Solutions); break;
-        case Id::Json: Format(OutputFormat::Json); break;
-        case Id::Help:
-        case Id::Version: break;
+        case OptionId::Solutions: Format(OutputFormat::Solutions); break;
+        case OptionId::Json: Format(OutputFormat::Json); break;
+        case OptionId::Help:
+        case OptionId::Version: break;
         }
     }
 

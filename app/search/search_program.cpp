@@ -156,7 +156,7 @@ int Run(const std::vector<std::string>& args)
     const Options& options = parsed.options;
     if (options.action != Action::Search) {
         OutputStream out;
-        out.Write(options.action == Action::Help ? kHelpText : kVersionText);
+        out.Write(options.action == Action::Help ? HelpText() : std::string(kVersionText));
         return out.Flush() ? kSolutionFound : Fail("cannot write to standard output");
     }
 

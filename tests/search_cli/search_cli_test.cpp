@@ -117,16 +117,18 @@ TEST_P(Options, WriteWhatTheyAskFor)
 INSTANTIATE_TEST_SUITE_P(SearchCli, Options, ::testing::ValuesIn(kOptionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SearchCli, HelpDescribesEveryOption)
+// The help's words are held against the option table by its own test; here
+// the program prints it for both spellings.
+TEST_F(SearchCli, HelpForLongAndShortOption)
 {
     const RunResult run = Run({"--help"});
     EXPECT_TRUE(run.out.starts_with("Usage: vowlix-search --left FILE")) << run.out;
-    for (const char* option : {"--left", "--right", "--dictionary", "--dic-ini", "--set ", "--sets", "--rule",
-                               "--solutions", "--json", "--help", "--version", "Exit status"}) {
-        EXPECT_NE(run.out.find(option), std::string::npos) << option;
-    }
+    EXPECT_NE(run.out.find("\n  -h, --help "), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 0);
+    const RunResult shortRun = Run({"-h", "--bogus"});
+    EXPECT_EQ(shortRun.out, run.out);
+    EXPECT_EQ(shortRun.exitCode, 0);
 }
 
 struct ErrorCase {
@@ -142,6 +144,9 @@ constexpr const char* kDevice = "/dev/null";
 #endif
 
 const ErrorCase kErrorCases[] = {
+    {"no_argument", {},
+     "no columns: name them with --left FILE and --right FILE or --dictionary LIST\n"
+     "Try 'vowlix-search --help' for more information."},
     {"unknown_option", Sample({"--bogus"}), "unknown option '--bogus' (see --help)"},
     {"short_option", Sample({"-x"}), "unknown option '-x' (see --help)"},
     {"value_missing", {"--right", "right.txt", "--left"}, "option '--left' needs a value"},

@@ -1,0 +1,96 @@
+// The help text: a fixed opening and close around the option table, each
+// option's words wrapped to fit a terminal of 80 columns.
+#include "app/search/help_text.h"
+
+#include <algorithm>
+
+namespace vowlix::search {
+namespace {
+
+constexpr std::string_view kOpening =
+    "Usage: vowlix-search --left FILE (--right FILE | --dictionary LIST) [OPTION]...\n"
+    "Tests letter rules on the phrases of a left column, one phrase per line, and\n"
+    "prints which phrases of a right column share what the whole left column\n"
+    "shares: the report the Vowlix window shows, with no message boxes.\n";
+
+constexpr std::string_view kClose =
+    "\n"
+    "Lines end in LF or CR LF; a line break at the very end adds no phrase, every\n"
+    "other empty line is a phrase. Blanks in a phrase are ignored, and a to z\n"
+    "match A to Z.\n"
+    "\n"
+    "Exit status: 0 when there is a solution, 1 when there is none, 2 on an error.\n";
+
+// Where an option's description starts, and the last column it may fill.
+constexpr std::size_t kDescriptionColumn = 22;
+constexpr std::size_t kLineWidth = 79;
+
+// Appends `line` from the description column on, its words wrapped; the
+// blanks it starts with indent every line it takes, and blanks between two
+// words on one line stay as they are.
+void AppendWrapped(std::string& out, std::string_view line)
+{
+    const std::size_t first = std::min(line.find_first_not_of(' '), line.size());
+    const std::size_t indent = kDescriptionColumn + first;
+    std::size_t column = out.size() - out.rfind('\n') - 1;
+    bool lineStart = true;
+    for (std::size_t start = first, gapStart = first; start < line.size();) {
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        const std::string_view gap = line.substr(gapStart, start - gapStart);
+        const std::string_view word = line.substr(start, end - start);
+        if (!lineStart && column + gap.size() + word.size() > kLineWidth) {
+            out += '\n';
+            column = 0;
+            lineStart = true;
+        }
+        if (lineStart) {
+            out.append(indent - column, ' ');
+            column = indent;
+        } else {
+            out += gap;
+            column += gap.size();
+        }
+        out += word;
+        column += word.size();
+        lineStart = false;
+        gapStart = end;
+        start = std::min(line.find_first_not_of(' ', end), line.size());
+    }
+    out += '\n';
+}
+
+}  // namespace
+
+std::string OptionUsage(const OptionSpec& option)
+{
+    std::string usage;
+    if (!option.shortName.empty()) usage.append(option.shortName).append(", ");
+    usage += option.name;
+    if (!option.valueName.empty()) usage.append(" ").append(option.valueName);
+    return usage;
+}
+
+std::string HelpText()
+{
+    std::string out(kOpening);
+    std::string_view group;
+    for (const OptionSpec& option : kOptions) {
+        if (option.group != group) {
+            group = option.group;
+            out.append("\n").append(group).append(":\n");
+        }
+        out.append("  ").append(OptionUsage(option));
+        // A usage that reaches the description column puts it on a line of its own.
+        if (out.size() - out.rfind('\n') - 1 + 1 >= kDescriptionColumn) out += '\n';
+        std::string_view help = option.help;
+        for (;;) {
+            const std::size_t lineEnd = help.find('\n');
+            AppendWrapped(out, help.substr(0, lineEnd));
+            if (lineEnd == std::string_view::npos) break;
+            help.remove_prefix(lineEnd + 1);
+        }
+    }
+    return out.append(kClose);
+}
+
+}  // namespace vowlix::search

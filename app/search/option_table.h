@@ -1,0 +1,44 @@
+// vowlix-search's options as data: the parser takes them from here and
+// --help is written from here, so each option is described in one place.
+#pragma once
+
+#include <string_view>
+
+namespace vowlix::search {
+
+enum class OptionId { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Solutions, Json, Help, Version };
+
+struct OptionSpec {
+    std::string_view name;       // "--left"
+    std::string_view shortName;  // "-h", or empty
+    std::string_view valueName;  // "FILE"; empty when the option takes no value
+    std::string_view group;      // the heading --help lists it under
+    // What --help says of it; each '\n' starts a line of its own, and
+    // blanks at a line's start are kept (for lists under the option).
+    std::string_view help;
+    OptionId id;
+};
+
+inline constexpr OptionSpec kOptions[] = {
+    {"--left", "", "FILE", "Columns", "the phrases that share the hidden property (- reads standard input)",
+     OptionId::Left},
+    {"--right", "", "FILE", "Columns", "the candidates (- reads standard input)", OptionId::Right},
+    {"--dictionary", "", "LIST", "Columns",
+     "the candidates from the word list that Dic.ini beside the program names: small, medium or large",
+     OptionId::Dictionary},
+    {"--dic-ini", "", "FILE", "Columns", "read the word lists' names from FILE instead", OptionId::DicIni},
+    {"--set", "", "TEXT", "Rules and letter sets", "a letter set; repeat for more (default: aeiou, aeiouy)",
+     OptionId::Set},
+    {"--sets", "", "FILE", "Rules and letter sets", "letter sets, one per line; may be repeated", OptionId::Sets},
+    {"--rule", "", "N", "Rules and letter sets",
+     "try rule N; repeat for both (default: both)\n"
+     "  1  the same number of letters of the set\n"
+     "  2  letters of the set and other letters alternate",
+     OptionId::Rule},
+    {"--solutions", "", "", "Output", "only the solution phrases, each once, in report order", OptionId::Solutions},
+    {"--json", "", "", "Output", "one JSON object per rule and letter set", OptionId::Json},
+    {"--help", "-h", "", "Output", "show this help and exit", OptionId::Help},
+    {"--version", "", "", "Output", "show the version and exit", OptionId::Version},
+};
+
+}  // namespace vowlix::search
