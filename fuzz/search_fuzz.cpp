@@ -3,8 +3,8 @@
 // report formats): random rule flags (a third, unknown rule included),
 // letter sets and boxes. Every way into the search must tell the same
 // outcome, event for event and field for field: RunSearch with the lists
-// and RunSearchOnBoxes with the texts, each through a report with notices
-// and through SearchEvents.
+// and RunSearchOnBoxes with the texts, each through the report with notices
+// (ReportSink) and straight through a SearchSink.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -49,7 +49,7 @@ std::string Fields(std::int64_t a, std::int64_t b, std::int64_t c = -1, std::int
 
 // The search procedure as the rules state it, with one record and one
 // reference total for the whole search. Writes both what the report and
-// notices show and what SearchEvents tell.
+// notices show and what a SearchSink is told.
 struct ReferenceSearch {
     const std::vector<bool>& flags;
     const std::vector<std::string_view>& sets;
@@ -109,7 +109,8 @@ struct ReferenceSearch {
                                      " (" + std::string(left[w - 1]) + ")";
             report.push_back({"line", what});
             events.push_back({"failed", Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s),
-                                               static_cast<std::int64_t>(w), type == 2)});
+                                               static_cast<std::int64_t>(w), type == 2) +
+                                            " " + std::string(left[w - 1])});
             return;
         }
         report.push_back({"line", "Rule " + rs + ", passes all left column phrases, now check possible solution words"});
@@ -123,7 +124,8 @@ struct ReferenceSearch {
             report.push_back({"line", line});
             report.push_back({"notice", line});
             events.push_back({"solution", Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s),
-                                                 static_cast<std::int64_t>(i))});
+                                                 static_cast<std::int64_t>(i)) +
+                                              " " + std::string(right[i])});
         }
         if (!solved) {
             report.push_back({"line", "No solution found\rRule " + rs + ", failed all right column phrases."});
@@ -152,16 +154,17 @@ public:
     bool cleared = false;
 };
 
-class EventLog final : public vowlix::SearchEvents {
+class EventLog final : public vowlix::SearchSink {
 public:
-    void LeftFailed(std::int32_t rule, std::int64_t set, std::int64_t word, bool countResult) override
+    void LeftFailed(std::int32_t rule, std::int64_t set, std::int64_t word, bool countResult,
+                    std::string_view phrase) override
     {
-        log.push_back({"failed", Fields(rule, set, word, countResult)});
+        log.push_back({"failed", Fields(rule, set, word, countResult) + " " + std::string(phrase)});
     }
     void LeftPassed(std::int32_t rule, std::int64_t set) override { log.push_back({"passed", Fields(rule, set)}); }
-    void Solution(std::int32_t rule, std::int64_t set, std::size_t rightIndex) override
+    void Solution(std::int32_t rule, std::int64_t set, std::size_t rightIndex, std::string_view phrase) override
     {
-        log.push_back({"solution", Fields(rule, set, static_cast<std::int64_t>(rightIndex))});
+        log.push_back({"solution", Fields(rule, set, static_cast<std::int64_t>(rightIndex)) + " " + std::string(phrase)});
     }
     void NoSolution(std::int32_t rule, std::int64_t set) override { log.push_back({"none", Fields(rule, set)}); }
     std::vector<Event> log;
@@ -189,15 +192,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const vowlix::SearchBoxes boxes{flags, sets, leftText, rightText};
     {
         ReportLog report;
-        vowlix::RunSearch(input, report, report.Notice());
+        vowlix::ReportSink sink(report, report.Notice());
+        vowlix::RunSearch(input, sink, report.Notice());
         FUZZ_CHECK(report.cleared && report.log == expected.report);
     }
     {
         ReportLog report;
-        vowlix::RunSearchOnBoxes(boxes, report, report.Notice());
+        vowlix::ReportSink sink(report, report.Notice());
+        vowlix::RunSearchOnBoxes(boxes, sink, report.Notice());
         FUZZ_CHECK(report.cleared && report.log == expected.report);
     }
-    // Through SearchEvents the unknown rule's messages go to `message`.
+    // Straight through a sink the unknown rule's messages go to `message`.
     std::vector<Event> messages;
     for (const Event& event : expected.report) {
         if (event.kind == "notice" && event.text.starts_with("Invalid")) messages.push_back(event);

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/search_teller.h"
+#include "puzzle/search_sink.h"
 #include "puzzle/set_batch.h"
 
 namespace vowlix {
@@ -60,9 +60,9 @@ template <class Column>
 class BatchSearch {
 public:
     BatchSearch(bool counts, bool alternation, const std::vector<std::string_view>& letterSets,
-                const Column& left, const Column& right, SearchTeller& teller)
+                const Column& left, const Column& right, SearchSink& sink)
         : counts_(counts), alternation_(alternation), letterSets_(letterSets), left_(left), right_(right),
-          teller_(teller)
+          sink_(sink)
     {
     }
 
@@ -135,7 +135,7 @@ private:
                 Tell(told_++);
             }
             const auto [rule, set] = order_[told_];
-            teller_.LeftPassed(rule, static_cast<std::int64_t>(set + 1));
+            sink_.LeftPassed(rule, static_cast<std::int64_t>(set + 1));
             liveRule = rule;
             liveBit = std::uint32_t{1} << (set - first);
             (rule == 1 ? countRuns : alternationRuns) &= ~liveBit;
@@ -155,7 +155,7 @@ private:
             if (liveBit != 0) {
                 const auto i = static_cast<std::size_t>(std::countr_zero(liveBit));
                 if (liveRule == 1 ? outcome.Total(i) == reference[i] : (outcome.alternates & liveBit) != 0) {
-                    teller_.Solution(liveRule, static_cast<std::int64_t>(first + i + 1), index, phrase);
+                    sink_.Solution(liveRule, static_cast<std::int64_t>(first + i + 1), index, phrase);
                     liveSolved = true;
                 }
             }
@@ -163,7 +163,7 @@ private:
             return true;
         });
         if (liveBit != 0) {
-            if (!liveSolved) teller_.NoSolution(liveRule, static_cast<std::int64_t>(order_[told_].second + 1));
+            if (!liveSolved) sink_.NoSolution(liveRule, static_cast<std::int64_t>(order_[told_].second + 1));
             ++told_;
         }
     }
@@ -175,12 +175,12 @@ private:
         const RunOutcome& run = Outcome(rule, s);
         const auto setNumber = static_cast<std::int64_t>(s + 1);
         if (run.failedAt != 0) {
-            teller_.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
+            sink_.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
             return;
         }
-        teller_.LeftPassed(rule, setNumber);
-        for (const auto& [index, phrase] : run.solutions) teller_.Solution(rule, setNumber, index, phrase);
-        if (run.solutions.empty()) teller_.NoSolution(rule, setNumber);
+        sink_.LeftPassed(rule, setNumber);
+        for (const auto& [index, phrase] : run.solutions) sink_.Solution(rule, setNumber, index, phrase);
+        if (run.solutions.empty()) sink_.NoSolution(rule, setNumber);
     }
 
     bool counts_;
@@ -188,7 +188,7 @@ private:
     const std::vector<std::string_view>& letterSets_;
     const Column& left_;
     const Column& right_;
-    SearchTeller& teller_;
+    SearchSink& sink_;
     std::vector<RunOutcome> runs_;
     std::vector<std::pair<int, std::size_t>> order_;  // the runs in report order: rule, set
     std::size_t told_ = 0;                            // runs of order_ told so far

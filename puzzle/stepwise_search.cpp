@@ -8,8 +8,8 @@ namespace {
 
 class StepwiseSearch {
 public:
-    StepwiseSearch(const SearchInput& input, SearchTeller& teller, const ShowMessage& message)
-        : input_(input), teller_(teller), message_(message)
+    StepwiseSearch(const SearchInput& input, SearchSink& sink, const ShowMessage& message)
+        : input_(input), sink_(sink), message_(message)
     {
     }
 
@@ -28,16 +28,16 @@ private:
     void RunOne(std::int32_t rule, std::int64_t setNumber, std::string_view letterSet)
     {
         if (!LeftColumnPasses(rule, setNumber, letterSet)) return;
-        teller_.LeftPassed(rule, setNumber);
+        sink_.LeftPassed(rule, setNumber);
         bool solved = false;
         const auto& right = input_.rightPhrases;
         for (std::size_t i = 0; i < right.size(); ++i) {
             ApplyRule(rule, letterSet, right[i], record_, message_);
             if (!Agrees()) continue;
             solved = true;
-            teller_.Solution(rule, setNumber, i, right[i]);
+            sink_.Solution(rule, setNumber, i, right[i]);
         }
-        if (!solved) teller_.NoSolution(rule, setNumber);
+        if (!solved) sink_.NoSolution(rule, setNumber);
     }
 
     // Evaluates the left phrases up to the first that fails, and tells it.
@@ -55,7 +55,7 @@ private:
             } else if (record_.Passed) {
                 continue;
             }
-            teller_.LeftFailed(rule, setNumber, static_cast<std::int64_t>(w + 1),
+            sink_.LeftFailed(rule, setNumber, static_cast<std::int64_t>(w + 1),
                                record_.ResultType == kCountResult, left[w]);
             return false;
         }
@@ -68,7 +68,7 @@ private:
     }
 
     const SearchInput& input_;
-    SearchTeller& teller_;
+    SearchSink& sink_;
     const ShowMessage& message_;
     TResultRec record_;
     std::int32_t referenceTotal_ = 0;
@@ -76,9 +76,9 @@ private:
 
 }  // namespace
 
-void RunStepwiseSearch(const SearchInput& input, SearchTeller& teller, const ShowMessage& message)
+void RunStepwiseSearch(const SearchInput& input, SearchSink& sink, const ShowMessage& message)
 {
-    StepwiseSearch(input, teller, message).Run();
+    StepwiseSearch(input, sink, message).Run();
 }
 
 }  // namespace vowlix

@@ -46,10 +46,12 @@ void SearchClick(SearchWindow& window)
     boxes.rightText = window.ReadBox(SearchBox::RightPhrases);
     ResultsReport report(window);
     try {
-        RunSearchOnBoxes(boxes, report, [&](const std::string& text) {
+        const ShowMessage notice = [&](const std::string& text) {
             report.Flush();
             if (!window.ShowNotice(text)) throw WindowGone{};
-        });
+        };
+        ReportSink sink(report, notice);
+        RunSearchOnBoxes(boxes, sink, notice);
     } catch (const WindowGone&) {
         return;  // the report stays as it was written
     } catch (...) {

@@ -20,9 +20,8 @@ void ReportLines::Append(const std::string& line)
     out_.Put('\n');
 }
 
-void SolutionPhrases::Solution(std::int32_t, std::int64_t, std::size_t rightIndex)
+void SolutionPhrases::Solution(std::int32_t, std::int64_t, std::size_t, std::string_view phrase)
 {
-    const std::string_view phrase = right_.At(rightIndex);
     if (!written_.insert(phrase).second) return;
     out_.Write(phrase);
     out_.Put('\n');
@@ -36,11 +35,12 @@ void JsonRuns::StartRun(std::int32_t rule, std::int64_t setNumber)
                            JsonString(letterSets_[static_cast<std::size_t>(setNumber - 1)])}));
 }
 
-void JsonRuns::LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool)
+void JsonRuns::LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool,
+                          std::string_view phrase)
 {
     StartRun(rule, setNumber);
     out_.Write(FormatText(",\"left_passed\":false,\"failed_at\":{\"word\":%d,\"phrase\":%s},\"solutions\":[]}\n",
-                          {wordNumber, JsonString(left_.At(static_cast<std::size_t>(wordNumber - 1)))}));
+                          {wordNumber, JsonString(phrase)}));
 }
 
 void JsonRuns::LeftPassed(std::int32_t rule, std::int64_t setNumber)
@@ -51,11 +51,11 @@ void JsonRuns::LeftPassed(std::int32_t rule, std::int64_t setNumber)
     firstSolution_ = true;
 }
 
-void JsonRuns::Solution(std::int32_t, std::int64_t, std::size_t rightIndex)
+void JsonRuns::Solution(std::int32_t, std::int64_t, std::size_t, std::string_view phrase)
 {
     if (!firstSolution_) out_.Put(',');
     firstSolution_ = false;
-    out_.Write(JsonString(right_.At(rightIndex)));
+    out_.Write(JsonString(phrase));
 }
 
 void JsonRuns::NoSolution(std::int32_t, std::int64_t) { Finish(); }

@@ -9,7 +9,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/search/line_cursor.h"
 #include "app/search/output_stream.h"
 #include "puzzle/search.h"
 
@@ -29,40 +28,40 @@ private:
     OutputStream& out_;
 };
 
-// Passes every event on to `next` and counts the solutions; `found` may be
+// Passes every call on to `next` and counts the solutions; `found` may be
 // read from another thread while the search runs.
-class SolutionCounter final : public SearchEvents {
+class SolutionCounter final : public SearchSink {
 public:
-    explicit SolutionCounter(SearchEvents& next) : next_(next) {}
-    void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult) override
+    explicit SolutionCounter(SearchSink& next) : next_(next) {}
+    void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult,
+                    std::string_view phrase) override
     {
-        next_.LeftFailed(rule, setNumber, wordNumber, countResult);
+        next_.LeftFailed(rule, setNumber, wordNumber, countResult, phrase);
     }
     void LeftPassed(std::int32_t rule, std::int64_t setNumber) override { next_.LeftPassed(rule, setNumber); }
-    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex) override
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex, std::string_view phrase) override
     {
         found.fetch_add(1, std::memory_order_relaxed);
-        next_.Solution(rule, setNumber, rightIndex);
+        next_.Solution(rule, setNumber, rightIndex, phrase);
     }
     void NoSolution(std::int32_t rule, std::int64_t setNumber) override { next_.NoSolution(rule, setNumber); }
 
     std::atomic<std::uint64_t> found{0};
 
 private:
-    SearchEvents& next_;
+    SearchSink& next_;
 };
 
 // Each solution phrase once, at its first solution, one per line.
-class SolutionPhrases final : public SearchEvents {
+class SolutionPhrases final : public SearchSink {
 public:
-    SolutionPhrases(std::string_view rightText, OutputStream& out) : right_(rightText), out_(out) {}
-    void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool) override {}
+    explicit SolutionPhrases(OutputStream& out) : out_(out) {}
+    void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool, std::string_view) override {}
     void LeftPassed(std::int32_t, std::int64_t) override {}
-    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex) override;
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex, std::string_view phrase) override;
     void NoSolution(std::int32_t, std::int64_t) override {}
 
 private:
-    LineCursor right_;
     OutputStream& out_;
     std::unordered_set<std::string_view> written_;
 };
@@ -73,19 +72,16 @@ private:
 // A run that passed the left column has "failed_at":null and its solutions
 // in right-column order. Texts are JSON strings; a byte that is not part of
 // valid UTF-8 is written as U+FFFD.
-class JsonRuns final : public SearchEvents {
+class JsonRuns final : public SearchSink {
 public:
-    JsonRuns(const std::vector<std::string_view>& letterSets, std::string_view leftText, std::string_view rightText,
-             OutputStream& out)
-        : letterSets_(letterSets), left_(leftText), right_(rightText), out_(out)
-    {
-    }
+    JsonRuns(const std::vector<std::string_view>& letterSets, OutputStream& out) : letterSets_(letterSets), out_(out) {}
     ~JsonRuns() override { Finish(); }
-    void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult) override;
+    void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult,
+                    std::string_view phrase) override;
     void LeftPassed(std::int32_t rule, std::int64_t setNumber) override;
-    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex) override;
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex, std::string_view phrase) override;
     void NoSolution(std::int32_t rule, std::int64_t setNumber) override;
-    // Ends the run still open; the search's last run has no event after its
+    // Ends the run still open; the search's last run has no call after its
     // last solution.
     void Finish();
 
@@ -93,8 +89,6 @@ private:
     void StartRun(std::int32_t rule, std::int64_t setNumber);
 
     const std::vector<std::string_view>& letterSets_;
-    LineCursor left_;
-    LineCursor right_;
     OutputStream& out_;
     bool runOpen_ = false;
     bool firstSolution_ = true;

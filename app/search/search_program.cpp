@@ -129,19 +129,15 @@ private:
 std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
 {
     const SearchBoxes boxes{options.ruleFlags, inputs.letterSets, inputs.left, inputs.right};
-    if (options.format == OutputFormat::Report) {
-        std::atomic<std::uint64_t> found{0};
-        progress.Searching(found);
-        ReportLines report(out);
-        // The window's notice shows a solution that is already a line of the
-        // report: here it only counts.
-        RunSearchOnBoxes(boxes, report,
-                         [&found](const std::string&) { found.fetch_add(1, std::memory_order_relaxed); });
-        return found.load();
-    }
-    SolutionPhrases phrases(inputs.right, out);
-    JsonRuns json(inputs.letterSets, inputs.left, inputs.right, out);
-    SearchEvents& writer = options.format == OutputFormat::Json ? static_cast<SearchEvents&>(json) : phrases;
+    // The window's notice shows a solution that is already a line of the
+    // report: here there is none.
+    ReportLines lines(out);
+    ReportSink report(lines, [](const std::string&) {});
+    SolutionPhrases phrases(out);
+    JsonRuns json(inputs.letterSets, out);
+    SearchSink& writer = options.format == OutputFormat::Report ? static_cast<SearchSink&>(report)
+                         : options.format == OutputFormat::Json ? static_cast<SearchSink&>(json)
+                                                                : phrases;
     SolutionCounter counter(writer);
     progress.Searching(counter.found);
     RunSearchOnBoxes(boxes, counter);

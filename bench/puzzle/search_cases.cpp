@@ -72,15 +72,16 @@ std::size_t MemchrLineScan(std::string_view text)
 SearchCount CoreSearch(std::string_view letters, std::string_view left, std::string_view right)
 {
     CountingReport report;
-    RunSearchOnBoxes({kBothRules, BoxLines(letters), left, right}, report, [&](const std::string&) { ++report.count.notices; });
+    ReportSink sink(report, [&](const std::string&) { ++report.count.notices; });
+    RunSearchOnBoxes({kBothRules, BoxLines(letters), left, right}, sink);
     return report.count;
 }
 
 SearchCount SearchThroughLines(std::string_view letters, std::string_view left, std::string_view right)
 {
     CountingReport report;
-    RunSearch({kBothRules, BoxLines(letters), BoxLines(left), BoxLines(right)}, report,
-              [&](const std::string&) { ++report.count.notices; });
+    ReportSink sink(report, [&](const std::string&) { ++report.count.notices; });
+    RunSearch({kBothRules, BoxLines(letters), BoxLines(left), BoxLines(right)}, sink);
     return report.count;
 }
 

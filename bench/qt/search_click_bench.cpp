@@ -137,7 +137,8 @@ void Core(benchmark::State& state, bool withSolutions)
                                 .letterSets = BoxLines(kLettersMemoText),
                                 .leftText = kTestList1Text,
                                 .rightText = right};
-        RunSearchOnBoxes(boxes, report, [&notices](const std::string&) { ++notices; });
+        ReportSink sink(report, [&notices](const std::string&) { ++notices; });
+        RunSearchOnBoxes(boxes, sink);
         benchmark::DoNotOptimize(report.lines.data());
     }
     state.counters["solutions"] = static_cast<double>(notices) / static_cast<double>(state.iterations());

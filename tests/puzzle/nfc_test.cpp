@@ -115,8 +115,8 @@ TEST_P(EquivalentSpellings, FindEachOtherInASearch)
     const NfcCase& c = GetParam();
     Lines report;
     std::vector<std::string> notices;
-    RunSearch({{true, true}, {c.letterSet}, {c.first}, {c.second}}, report,
-              [&](const std::string& text) { notices.push_back(text); });
+    ReportSink sink(report, [&](const std::string& text) { notices.push_back(text); });
+    RunSearch({{true, true}, {c.letterSet}, {c.first}, {c.second}}, sink);
     const std::string solution1 = std::string("Solution!!\rRule 1 with letter set 1, word ") + c.second + " passes tests)";
     const std::string solution2 = std::string("Solution!!\rRule 2 with letter set 1, word ") + c.second + " passes tests)";
     std::vector<std::string> expected{

@@ -23,6 +23,20 @@ public:
     std::vector<std::string> events;
 };
 
+// The window's way: the report, with the notice also showing ApplyRule's
+// messages.
+void SearchLines(const SearchInput& input, Recorder& recorder)
+{
+    ReportSink sink(recorder, recorder.Notice());
+    RunSearch(input, sink, recorder.Notice());
+}
+
+void SearchTexts(const SearchBoxes& boxes, Recorder& recorder)
+{
+    ReportSink sink(recorder, recorder.Notice());
+    RunSearchOnBoxes(boxes, sink, recorder.Notice());
+}
+
 std::string Line(const std::string& text) { return "line: " + text; }
 std::string Notice(const std::string& text) { return "notice: " + text; }
 
@@ -61,7 +75,7 @@ TEST_P(SearchScenario, ReportsAndNotifiesInOrder)
 {
     const Scenario& s = GetParam();
     Recorder recorder;
-    RunSearch({s.ruleFlags, s.letterSets, s.left, s.right}, recorder, recorder.Notice());
+    SearchLines({s.ruleFlags, s.letterSets, s.left, s.right}, recorder);
     std::vector<std::string> expected{"clear"};
     expected.insert(expected.end(), s.events.begin(), s.events.end());
     EXPECT_EQ(recorder.events, expected);
@@ -86,7 +100,7 @@ TEST_P(SearchScenario, ReadsTheBoxTextsAlike)
     const std::string left = BoxText(s.left);
     const std::string right = BoxText(s.right);
     Recorder recorder;
-    RunSearchOnBoxes({s.ruleFlags, BoxLines(letters), left, right}, recorder, recorder.Notice());
+    SearchTexts({s.ruleFlags, BoxLines(letters), left, right}, recorder);
     std::vector<std::string> expected{"clear"};
     expected.insert(expected.end(), s.events.begin(), s.events.end());
     EXPECT_EQ(recorder.events, expected);
@@ -176,7 +190,7 @@ TEST(SearchManySets, KeepsEachSetsOutcomeApart)
     const std::vector<std::string> letters{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"};
     const std::vector<std::string_view> views(letters.begin(), letters.end());
     Recorder recorder;
-    RunSearch({{true, true}, views, {"zz"}, views}, recorder, recorder.Notice());
+    SearchLines({{true, true}, views, {"zz"}, views}, recorder);
     std::vector<std::string> expected{"clear"};
     for (std::size_t s = 0; s < letters.size(); ++s) {
         const int set = static_cast<int>(s + 1);
@@ -193,45 +207,55 @@ TEST(SearchManySets, KeepsEachSetsOutcomeApart)
     EXPECT_EQ(recorder.events, expected);
 }
 
-// The same outcome as data: one event per report line, in report order.
-TEST(SearchEventsOverload, TellsEachLineAsAnEvent)
+// The same outcome as data: one call per report line, in report order,
+// with the phrases as views into the inputs.
+TEST(SearchSinkCalls, TellEachLineWithItsPhrase)
 {
-    struct Log : SearchEvents {
-        void LeftFailed(std::int32_t rule, std::int64_t set, std::int64_t word, bool countResult) override
+    struct Log : SearchSink {
+        void LeftFailed(std::int32_t rule, std::int64_t set, std::int64_t word, bool countResult,
+                        std::string_view phrase) override
         {
             events.push_back("failed " + std::to_string(rule) + " " + std::to_string(set) + " " +
-                             std::to_string(word) + (countResult ? " count" : " true/false"));
+                             std::to_string(word) + (countResult ? " count " : " true/false ") + std::string(phrase));
         }
         void LeftPassed(std::int32_t rule, std::int64_t set) override
         {
             events.push_back("passed " + std::to_string(rule) + " " + std::to_string(set));
         }
-        void Solution(std::int32_t rule, std::int64_t set, std::size_t rightIndex) override
+        void Solution(std::int32_t rule, std::int64_t set, std::size_t rightIndex, std::string_view phrase) override
         {
             events.push_back("solution " + std::to_string(rule) + " " + std::to_string(set) + " " +
-                             std::to_string(rightIndex));
+                             std::to_string(rightIndex) + " " + std::string(phrase));
+            views.push_back(phrase);
         }
         void NoSolution(std::int32_t rule, std::int64_t set) override
         {
             events.push_back("none " + std::to_string(rule) + " " + std::to_string(set));
         }
         std::vector<std::string> events;
+        std::vector<std::string_view> views;
     } log;
-    const std::vector<std::string> expected{"failed 1 1 2 count", "passed 1 2", "solution 1 2 3",
-                                            "failed 2 1 2 true/false", "passed 2 2", "solution 2 2 0",
-                                            "solution 2 2 3"};
-    RunSearch({{true, true}, kVowelSets, {"to do", "pony", "a bit"}, {"sofa bed", "malt", "pram", "ta da"}}, log);
+    const std::vector<std::string> expected{"failed 1 1 2 count pony",      "passed 1 2",
+                                            "solution 1 2 3 ta da",         "failed 2 1 2 true/false pony",
+                                            "passed 2 2",                   "solution 2 2 0 sofa bed",
+                                            "solution 2 2 3 ta da"};
+    const std::vector<std::string_view> right{"sofa bed", "malt", "pram", "ta da"};
+    RunSearch({{true, true}, kVowelSets, {"to do", "pony", "a bit"}, right}, log);
     EXPECT_EQ(log.events, expected);
+    EXPECT_EQ(log.views.front().data(), right[3].data());
     log.events.clear();
-    RunSearchOnBoxes({{true, true}, kVowelSets, "to do\npony\na bit\n", "sofa bed\r\nmalt\npram\nta da"}, log);
+    log.views.clear();
+    const std::string_view rightText = "sofa bed\r\nmalt\npram\nta da";
+    RunSearchOnBoxes({{true, true}, kVowelSets, "to do\npony\na bit\n", rightText}, log);
     EXPECT_EQ(log.events, expected);
+    EXPECT_EQ(log.views.front().data(), rightText.data() + rightText.find("ta da"));
 }
 
 TEST(SearchReport, IsEmptiedBeforeAnythingElse)
 {
     Recorder recorder;
     recorder.events = {"line: old report"};
-    RunSearch({{true}, {"aeiou"}, {"to do"}, {"sofa"}}, recorder, recorder.Notice());
+    SearchLines({{true}, {"aeiou"}, {"to do"}, {"sofa"}}, recorder);
     ASSERT_GE(recorder.events.size(), 2u);
     EXPECT_EQ(recorder.events[1], "clear");
     EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "clear"), 1);
@@ -246,8 +270,8 @@ TEST(SearchReport, KeepsTheCarriageReturnInsideOneLine)
         std::vector<std::string> lines;
     } report;
     std::vector<std::string> notices;
-    RunSearch({{true, true}, {"aeiou", "aeiouy"}, {"to do", "pony", "a bit"}, {"sofa bed", "malt", "pram"}},
-              report, [&](const std::string& text) { notices.push_back(text); });
+    ReportSink sink(report, [&](const std::string& text) { notices.push_back(text); });
+    RunSearch({{true, true}, {"aeiou", "aeiouy"}, {"to do", "pony", "a bit"}, {"sofa bed", "malt", "pram"}}, sink);
     ASSERT_EQ(report.lines.size(), 6u);
     EXPECT_EQ(report.lines[2], "No solution found\x0DRule 1 with letter set 2, failed all right column phrases.");
     EXPECT_EQ(report.lines[5], "Solution!!\x0DRule 2 with letter set 2, word sofa bed passes tests)");

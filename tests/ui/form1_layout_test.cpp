@@ -37,7 +37,8 @@ TEST(Form1Layout, TheSampleGivesOneSolutionAfterThreeFailures)
     ASSERT_EQ(input.rightPhrases.size(), 4u);
     Lines report;
     std::vector<std::string> notices;
-    RunSearch(input, report, [&](const std::string& text) { notices.push_back(text); });
+    ReportSink sink(report, [&](const std::string& text) { notices.push_back(text); });
+    RunSearch(input, sink);
     const std::vector<std::string> expected{
         "Letter count rule 1, letter set 1, failed at word 2 (Jude Law)",
         "Letter count rule 1, letter set 2, failed at word 2 (Jude Law)",
