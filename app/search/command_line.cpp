@@ -6,13 +6,18 @@
 
 #include "app/search/option_table.h"
 #include "app/search/word_lists.h"
+#include "puzzle/phrase_properties.h"
 #include "puzzle/format_text.h"
 
 namespace vowlix::search {
 namespace {
 
-// Rules the window's rules list holds: 1 and 2.
-constexpr std::size_t kRuleCount = 2;
+// Rules 1 and 2 are the window's; 3 and 4 are vowlix-search's own.
+constexpr std::size_t kRuleCount = 4;
+constexpr std::size_t kWindowRules = 2;
+
+// The name that asks for the list of properties rather than one of them.
+constexpr std::string_view kPropertyList = "list";
 
 class Parser {
 public:
@@ -52,6 +57,10 @@ public:
             }
             if (entry->id == OptionId::Help || entry->id == OptionId::Version) {
                 result_.options.action = entry->id == OptionId::Help ? Action::Help : Action::Version;
+                return result_;
+            }
+            if (entry->id == OptionId::Property && value == kPropertyList) {
+                result_.options.action = Action::PropertyList;
                 return result_;
             }
             Take(*entry, value);
@@ -104,13 +113,26 @@ private:
             break;
         case OptionId::Sets: o.letterSets.push_back({true, value}); break;
         case OptionId::Rule: {
-            const std::size_t rule = value == "1" ? 1 : value == "2" ? 2 : 0;
+            const std::size_t rule = value.size() == 1 && value[0] >= '1' && value[0] <= '4'
+                                         ? static_cast<std::size_t>(value[0] - '0')
+                                         : 0;
             if (rule == 0) {
-                result_.error = FormatText("--rule '%s': no such rule (1 or 2)", {value});
+                result_.error = FormatText("--rule '%s': no such rule (1, 2, 3 or 4)", {value});
                 return;
             }
             o.ruleFlags.resize(kRuleCount, false);
             o.ruleFlags[rule - 1] = true;
+            break;
+        }
+        case OptionId::Property: {
+            const std::optional<std::size_t> property = FindPhraseProperty(value);
+            if (!property) {
+                result_.error = FormatText("--property '%s': no such property (--property list names them)", {value});
+                return;
+            }
+            if (std::find(o.properties.begin(), o.properties.end(), *property) == o.properties.end()) {
+                o.properties.push_back(*property);
+            }
             break;
         }
         case OptionId::Solutions: Format(OutputFormat::Solutions); break;
@@ -146,7 +168,12 @@ private:
             result_.error = "--dic-ini is read only for --dictionary";
         }
         if (!result_.error.empty()) return;
-        if (o.ruleFlags.empty()) o.ruleFlags.assign(kRuleCount, true);
+        if (o.ruleFlags.empty()) {
+            // Properties alone need no rule; else the window's two rules.
+            const bool propertiesOnly = !o.properties.empty() && o.letterSets.empty();
+            o.ruleFlags.assign(kRuleCount, false);
+            for (std::size_t r = 0; r < kWindowRules; ++r) o.ruleFlags[r] = !propertiesOnly;
+        }
 
         int fromStandardInput = (o.left == kStandardInput) + (o.right && *o.right == kStandardInput);
         for (const LetterSetSource& source : o.letterSets) fromStandardInput += source.isFile && source.text == kStandardInput;

@@ -2,6 +2,7 @@
 // file is opened.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace vowlix::search {
 inline constexpr std::string_view kStandardInput = "-";
 
 enum class OutputFormat { Report, Solutions, Json };
-enum class Action { Search, Help, Version };
+enum class Action { Search, Help, Version, PropertyList };
 
 // One source of letter sets, in command-line order: a --set text, or the
 // lines of a --sets file.
@@ -31,8 +32,11 @@ struct Options {
     std::optional<std::string> dicIni;
     // Empty: the window's letter sets.
     std::vector<LetterSetSource> letterSets;
-    // One flag per rule, rule 1 first; none given means every rule.
+    // One flag per rule, rule 1 first. Without --rule: rules 1 and 2, or
+    // none when only properties are asked for.
     std::vector<bool> ruleFlags;
+    // Indices into kPhraseProperties, in the order given, each once.
+    std::vector<std::size_t> properties;
     OutputFormat format = OutputFormat::Report;
 };
 

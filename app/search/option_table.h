@@ -6,7 +6,7 @@
 
 namespace vowlix::search {
 
-enum class OptionId { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Solutions, Json, Help, Version };
+enum class OptionId { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Property, Solutions, Json, Help, Version };
 
 struct OptionSpec {
     std::string_view name;       // "--left"
@@ -31,12 +31,17 @@ inline constexpr OptionSpec kOptions[] = {
      OptionId::Set},
     {"--sets", "", "FILE", "Rules and letter sets", "letter sets, one per line; may be repeated", OptionId::Sets},
     {"--rule", "", "N", "Rules and letter sets",
-     "try rule N; repeat for both (default: both)\n"
+     "try rule N; repeat for more (default: 1 and 2)\n"
      "  1  the same number of letters of the set\n"
-     "  2  letters of the set and other letters alternate",
+     "  2  letters of the set and other letters alternate\n"
+     "  3  the same number of different letters of the set\n"
+     "  4  as many letters of the set as other letters",
      OptionId::Rule},
+    {"--property", "", "NAME", "Rules and letter sets",
+     "try the phrase property NAME, which needs no letter set; repeat for more; --property list prints the names",
+     OptionId::Property},
     {"--solutions", "", "", "Output", "only the solution phrases, each once, in report order", OptionId::Solutions},
-    {"--json", "", "", "Output", "one JSON object per rule and letter set", OptionId::Json},
+    {"--json", "", "", "Output", "one JSON object per rule and letter set, and per property", OptionId::Json},
     {"--help", "-h", "", "Output", "show this help and exit", OptionId::Help},
     {"--version", "", "", "Output", "show the version and exit", OptionId::Version},
 };

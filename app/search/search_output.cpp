@@ -5,6 +5,7 @@
 
 #include "app/search/json_text.h"
 #include "puzzle/format_text.h"
+#include "puzzle/phrase_properties.h"
 
 namespace vowlix::search {
 
@@ -20,7 +21,7 @@ void ReportLines::Append(const std::string& line)
     out_.Put('\n');
 }
 
-void SolutionPhrases::Solution(std::int32_t, std::int64_t, std::size_t, std::string_view phrase)
+void SolutionPhrases::Write(std::string_view phrase)
 {
     if (!written_.insert(phrase).second) return;
     out_.Write(phrase);
@@ -35,30 +36,64 @@ void JsonRuns::StartRun(std::int32_t rule, std::int64_t setNumber)
                            JsonString(letterSets_[static_cast<std::size_t>(setNumber - 1)])}));
 }
 
-void JsonRuns::LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool,
-                          std::string_view phrase)
+void JsonRuns::StartProperty(std::size_t property)
 {
-    StartRun(rule, setNumber);
+    Finish();
+    out_.Write(FormatText("{\"property\":%s", {JsonString(kPhraseProperties[property].name)}));
+}
+
+void JsonRuns::WriteFailure(std::int64_t wordNumber, std::string_view phrase)
+{
     out_.Write(FormatText(",\"left_passed\":false,\"failed_at\":{\"word\":%d,\"phrase\":%s},\"solutions\":[]}\n",
                           {wordNumber, JsonString(phrase)}));
 }
 
-void JsonRuns::LeftPassed(std::int32_t rule, std::int64_t setNumber)
+void JsonRuns::OpenSolutions()
 {
-    StartRun(rule, setNumber);
     out_.Write(",\"left_passed\":true,\"failed_at\":null,\"solutions\":[");
     runOpen_ = true;
     firstSolution_ = true;
 }
 
-void JsonRuns::Solution(std::int32_t, std::int64_t, std::size_t, std::string_view phrase)
+void JsonRuns::WriteSolution(std::string_view phrase)
 {
     if (!firstSolution_) out_.Put(',');
     firstSolution_ = false;
     out_.Write(JsonString(phrase));
 }
 
+void JsonRuns::LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool,
+                          std::string_view phrase)
+{
+    StartRun(rule, setNumber);
+    WriteFailure(wordNumber, phrase);
+}
+
+void JsonRuns::LeftPassed(std::int32_t rule, std::int64_t setNumber)
+{
+    StartRun(rule, setNumber);
+    OpenSolutions();
+}
+
+void JsonRuns::Solution(std::int32_t, std::int64_t, std::size_t, std::string_view phrase) { WriteSolution(phrase); }
+
 void JsonRuns::NoSolution(std::int32_t, std::int64_t) { Finish(); }
+
+void JsonRuns::LeftFailed(std::size_t property, std::int64_t wordNumber, std::string_view phrase)
+{
+    StartProperty(property);
+    WriteFailure(wordNumber, phrase);
+}
+
+void JsonRuns::LeftPassed(std::size_t property)
+{
+    StartProperty(property);
+    OpenSolutions();
+}
+
+void JsonRuns::Solution(std::size_t, std::size_t, std::string_view phrase) { WriteSolution(phrase); }
+
+void JsonRuns::NoSolution(std::size_t) { Finish(); }
 
 void JsonRuns::Finish()
 {

@@ -1,6 +1,6 @@
 // The three ways vowlix-search writes a search's outcome: the report lines
 // as the window's results box shows them, the solution phrases alone, or one
-// JSON object per run.
+// JSON object per run. Each takes the rule runs and the property runs.
 #pragma once
 
 #include <atomic>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/search/output_stream.h"
+#include "puzzle/property_sink.h"
 #include "puzzle/search.h"
 
 namespace vowlix::search {
@@ -28,11 +29,11 @@ private:
     OutputStream& out_;
 };
 
-// Passes every call on to `next` and counts the solutions; `found` may be
-// read from another thread while the search runs.
-class SolutionCounter final : public SearchSink {
+// Passes every call on to `next` (or `nextProperties`) and counts the
+// solutions; `found` may be read from another thread while the search runs.
+class SolutionCounter final : public SearchSink, public PropertySink {
 public:
-    explicit SolutionCounter(SearchSink& next) : next_(next) {}
+    SolutionCounter(SearchSink& next, PropertySink& nextProperties) : next_(next), nextProperties_(nextProperties) {}
     void LeftFailed(std::int32_t rule, std::int64_t setNumber, std::int64_t wordNumber, bool countResult,
                     std::string_view phrase) override
     {
@@ -46,22 +47,41 @@ public:
     }
     void NoSolution(std::int32_t rule, std::int64_t setNumber) override { next_.NoSolution(rule, setNumber); }
 
+    void LeftFailed(std::size_t property, std::int64_t wordNumber, std::string_view phrase) override
+    {
+        nextProperties_.LeftFailed(property, wordNumber, phrase);
+    }
+    void LeftPassed(std::size_t property) override { nextProperties_.LeftPassed(property); }
+    void Solution(std::size_t property, std::size_t rightIndex, std::string_view phrase) override
+    {
+        found.fetch_add(1, std::memory_order_relaxed);
+        nextProperties_.Solution(property, rightIndex, phrase);
+    }
+    void NoSolution(std::size_t property) override { nextProperties_.NoSolution(property); }
+
     std::atomic<std::uint64_t> found{0};
 
 private:
     SearchSink& next_;
+    PropertySink& nextProperties_;
 };
 
 // Each solution phrase once, at its first solution, one per line.
-class SolutionPhrases final : public SearchSink {
+class SolutionPhrases final : public SearchSink, public PropertySink {
 public:
     explicit SolutionPhrases(OutputStream& out) : out_(out) {}
     void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool, std::string_view) override {}
     void LeftPassed(std::int32_t, std::int64_t) override {}
-    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex, std::string_view phrase) override;
+    void Solution(std::int32_t, std::int64_t, std::size_t, std::string_view phrase) override { Write(phrase); }
     void NoSolution(std::int32_t, std::int64_t) override {}
+    void LeftFailed(std::size_t, std::int64_t, std::string_view) override {}
+    void LeftPassed(std::size_t) override {}
+    void Solution(std::size_t, std::size_t, std::string_view phrase) override { Write(phrase); }
+    void NoSolution(std::size_t) override {}
 
 private:
+    void Write(std::string_view phrase);
+
     OutputStream& out_;
     std::unordered_set<std::string_view> written_;
 };
@@ -70,9 +90,11 @@ private:
 //   {"rule":2,"letter_set_number":1,"letter_set":"aeiou","left_passed":false,
 //    "failed_at":{"word":4,"phrase":"Lady Gaga"},"solutions":[]}
 // A run that passed the left column has "failed_at":null and its solutions
-// in right-column order. Texts are JSON strings; a byte that is not part of
-// valid UTF-8 is written as U+FFFD.
-class JsonRuns final : public SearchSink {
+// in right-column order. A property run names its property in place of the
+// rule and letter set: {"property":"in alphabetical order","left_passed":...
+// Texts are JSON strings; a byte that is not part of valid UTF-8 is written
+// as U+FFFD.
+class JsonRuns final : public SearchSink, public PropertySink {
 public:
     JsonRuns(const std::vector<std::string_view>& letterSets, OutputStream& out) : letterSets_(letterSets), out_(out) {}
     ~JsonRuns() override { Finish(); }
@@ -81,12 +103,20 @@ public:
     void LeftPassed(std::int32_t rule, std::int64_t setNumber) override;
     void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex, std::string_view phrase) override;
     void NoSolution(std::int32_t rule, std::int64_t setNumber) override;
+    void LeftFailed(std::size_t property, std::int64_t wordNumber, std::string_view phrase) override;
+    void LeftPassed(std::size_t property) override;
+    void Solution(std::size_t property, std::size_t rightIndex, std::string_view phrase) override;
+    void NoSolution(std::size_t property) override;
     // Ends the run still open; the search's last run has no call after its
     // last solution.
     void Finish();
 
 private:
     void StartRun(std::int32_t rule, std::int64_t setNumber);
+    void StartProperty(std::size_t property);
+    void WriteFailure(std::int64_t wordNumber, std::string_view phrase);
+    void OpenSolutions();
+    void WriteSolution(std::string_view phrase);
 
     const std::vector<std::string_view>& letterSets_;
     OutputStream& out_;

@@ -11,10 +11,13 @@
 #include "app/search/input_file.h"
 #include "app/search/output_stream.h"
 #include "app/search/progress.h"
+#include "app/search/property_report.h"
 #include "app/search/search_output.h"
 #include "app/search/word_lists.h"
 #include "puzzle/box_lines.h"
 #include "puzzle/format_text.h"
+#include "puzzle/phrase_properties.h"
+#include "puzzle/phrase_search.h"
 #include "puzzle/search.h"
 
 namespace vowlix::search {
@@ -126,23 +129,41 @@ private:
 
 // Runs the search in the format asked for; the number of solutions. It
 // goes straight from the texts: no list of a long column's lines is made.
+// Rules 1 and 2 are the window's search; rules 3 and 4 and the properties
+// follow it, in the phrase search.
 std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
 {
-    const SearchBoxes boxes{options.ruleFlags, inputs.letterSets, inputs.left, inputs.right};
+    const auto ticked = [&](std::size_t rule) { return options.ruleFlags.size() >= rule && options.ruleFlags[rule - 1]; };
+    const SearchBoxes boxes{{ticked(1), ticked(2)}, inputs.letterSets, inputs.left, inputs.right};
+    PhraseSearchInput phraseRuns{ticked(3), ticked(4), inputs.letterSets, options.properties, inputs.left,
+                                 inputs.right};
     // The window's notice shows a solution that is already a line of the
     // report: here there is none.
     ReportLines lines(out);
     ReportSink report(lines, [](const std::string&) {});
+    PropertyReport propertyReport(lines);
     SolutionPhrases phrases(out);
     JsonRuns json(inputs.letterSets, out);
     SearchSink& writer = options.format == OutputFormat::Report ? static_cast<SearchSink&>(report)
                          : options.format == OutputFormat::Json ? static_cast<SearchSink&>(json)
                                                                 : phrases;
-    SolutionCounter counter(writer);
+    PropertySink& propertyWriter = options.format == OutputFormat::Report ? static_cast<PropertySink&>(propertyReport)
+                                   : options.format == OutputFormat::Json ? static_cast<PropertySink&>(json)
+                                                                          : phrases;
+    SolutionCounter counter(writer, propertyWriter);
     progress.Searching(counter.found);
     RunSearchOnBoxes(boxes, counter);
+    RunPhraseSearch(phraseRuns, counter, counter);
     json.Finish();
     return counter.found.load();
+}
+
+// The property names, one a line.
+std::string PropertyList()
+{
+    std::string list;
+    for (const PhraseProperty& property : kPhraseProperties) list.append(property.name).append("\n");
+    return list;
 }
 
 int Run(const std::vector<std::string>& args)
@@ -152,7 +173,9 @@ int Run(const std::vector<std::string>& args)
     const Options& options = parsed.options;
     if (options.action != Action::Search) {
         OutputStream out;
-        out.Write(options.action == Action::Help ? HelpText() : std::string(kVersionText));
+        out.Write(options.action == Action::Help           ? HelpText()
+                  : options.action == Action::PropertyList ? PropertyList()
+                                                           : std::string(kVersionText));
         return out.Flush() ? kSolutionFound : Fail("cannot write to standard output");
     }
 

@@ -152,7 +152,7 @@ const ErrorCase kErrorCases[] = {
     {"value_missing", {"--right", "right.txt", "--left"}, "option '--left' needs a value"},
     {"value_not_taken", Sample({"--json=yes"}), "option '--json' takes no value"},
     {"given_twice", Sample({"--left", "left.txt"}), "option '--left' given twice"},
-    {"no_such_rule", Sample({"--rule", "3"}), "--rule '3': no such rule (1 or 2)"},
+    {"no_such_rule", Sample({"--rule", "5"}), "--rule '5': no such rule (1, 2, 3 or 4)"},
     {"letter_set_of_two_lines", Sample({"--set", "ae\niou"}), "--set: a letter set is one line, with no line break"},
     {"no_such_word_list", {"--left", "left.txt", "--dictionary", "huge"},
      "--dictionary 'huge': no such word list (small, medium or large)"},
