@@ -1,0 +1,27 @@
+// The left column read for discovery: each phrase as typed and as the rules
+// compare it, and the left alphabet (every character it holds, once).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/text.h"
+
+namespace vowlix {
+
+struct LeftColumn {
+    std::vector<std::string_view> phrases;  // views into the box's text
+    std::vector<std::vector<Char>> chars;   // each phrase's compared characters
+    std::vector<Char> alphabet;             // distinct, in code-point order
+
+    // Position of `c` in the alphabet, or kNotInAlphabet.
+    static constexpr std::size_t kNotInAlphabet = SIZE_MAX;
+    std::size_t IndexOf(Char c) const;
+};
+
+// The lines of `boxText` (as the search reads a box) as a left column.
+LeftColumn ReadLeftColumn(std::string_view boxText);
+
+}  // namespace vowlix
