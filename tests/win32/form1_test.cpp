@@ -343,6 +343,60 @@ TEST_F(Form1Test, ReturnBreaksLinesInBoxesAndPressesOnlyTheFocusedButton)
     EXPECT_EQ(notices.size(), 2u);
 }
 
+// Return held on Search: the first press searches, its repeats do not.
+TEST_F(Form1Test, AHeldReturnOnSearchStartsOneSearch)
+{
+    ClickRule(1, true);
+    SetFocus(form->SearchBtn);
+    const UINT scan = MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC);
+    const LPARAM down = 1 | (scan << 16);
+    PostMessageW(form->SearchBtn, WM_KEYDOWN, VK_RETURN, down);
+    for (int repeat = 0; repeat < 3; ++repeat) PostMessageW(form->SearchBtn, WM_KEYDOWN, VK_RETURN, down | (1L << 30));
+    PostMessageW(form->SearchBtn, WM_KEYUP, VK_RETURN, down | (1L << 30) | (1UL << 31));
+    Pump(Window());
+    EXPECT_EQ(notices, std::vector<std::string>{kSampleReport.back()});
+}
+
+// Keys pressed while a notice was open, and not taken by it, are dropped
+// when the search ends: a fresh Return waiting for Search starts nothing.
+TEST_F(Form1Test, KeysQueuedDuringASearchAreDroppedWhenItEnds)
+{
+    form->SetNotice([this](const std::string& text) {
+        if (notices.empty()) {
+            const UINT scan = MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC);
+            PostMessageW(form->SearchBtn, WM_KEYDOWN, VK_RETURN, 1 | (scan << 16));
+            PostMessageW(form->SearchBtn, WM_KEYUP, VK_RETURN, 1 | (scan << 16) | (1L << 30) | (1UL << 31));
+        }
+        notices.push_back(text);
+    });
+    ClickRule(1, true);
+    SetFocus(form->SearchBtn);
+    Press(VK_RETURN);
+    Pump(Window());
+    EXPECT_EQ(notices, std::vector<std::string>{kSampleReport.back()});
+    // The keyboard still works afterwards.
+    Press(VK_RETURN);
+    EXPECT_EQ(notices.size(), 2u);
+}
+
+// A click that reaches Search while its notice is open (the box's own loop
+// runs the window's messages, as Pump does here) starts no second search
+// inside the first.
+TEST_F(Form1Test, SearchIsNotEnteredAgainWhileItsNoticeIsOpen)
+{
+    form->SetNotice([this](const std::string& text) {
+        if (notices.empty()) PostMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+        notices.push_back(text);
+        Pump(Window());
+    });
+    ClickRule(1, true);
+    SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+    Pump(Window());
+    EXPECT_EQ(notices, std::vector<std::string>{kSampleReport.back()});
+    SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
+    EXPECT_EQ(notices.size(), 2u);
+}
+
 // What the accessibility layer tells a screen reader: the letter-set box
 // is named by its caption, Label3.
 TEST_F(Form1Test, TheLetterSetBoxIsNamedByItsCaption)

@@ -6,6 +6,7 @@
 
 #include "platform/win32/utf16.h"
 #include "ui/win32/memo.h"
+#include "ui/win32/push_button.h"
 #include "ui/win32/rules_box.h"
 
 namespace vowlix::win32 {
@@ -91,6 +92,9 @@ HWND MakeControl(ControlSpec& row, HWND parent, int id, int dpi, Looks& looks, v
         AttachMemo(control);
         if (row.looks.maxLength > 0) SendMessageW(control, EM_SETLIMITTEXT, row.looks.maxLength, 0);
         SetMemoText(control, row.text);
+        break;
+    case ControlKind::Button:
+        AttachPushButton(control);
         break;
     case ControlKind::CheckListBox:
         AttachRulesBox(control, Scaled(row.looks.itemHeight, dpi));

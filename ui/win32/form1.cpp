@@ -199,8 +199,7 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam != SIZE_MINIMIZED) OnSize(LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_COMMAND:
-        OnCommand(GET_WM_COMMAND_ID(wParam, lParam), GET_WM_COMMAND_CMD(wParam, lParam),
-                  GET_WM_COMMAND_HWND(wParam, lParam));
+        OnCommand(GET_WM_COMMAND_CMD(wParam, lParam), GET_WM_COMMAND_HWND(wParam, lParam));
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
@@ -288,16 +287,12 @@ void TForm1::OnSize(int width, int height)
     }
 }
 
-void TForm1::OnCommand(int id, int code, HWND control)
+void TForm1::OnCommand(int code, HWND control)
 {
     if (control && control == SearchBtn && code == BN_CLICKED) {
         SearchBtnClick(control);
     } else if (control && control == StaticText1 && code == STN_CLICKED) {
         StaticText1Click(control);
-    } else if (id == IDOK && !control && GetFocus() == SearchBtn) {
-        // Return on the focused button: the dialog keys send it as IDOK,
-        // since the window has no default button.
-        SearchBtnClick(SearchBtn);
     }
 }
 
@@ -365,6 +360,28 @@ void TForm1::StaticText1Click(HWND /*sender*/) { OpenWebAddress(window_, std::st
 
 void TForm1::SearchBtnClick(HWND /*sender*/)
 {
+    // A notice's own message loop runs the window's messages: a click that
+    // reaches Search meanwhile starts no search inside this one.
+    if (searching_) return;
+    searching_ = true;
+    struct Done {
+        TForm1& form;
+        ~Done()
+        {
+            form.searching_ = false;
+            // Keys pressed while the notices were open and left to the
+            // window would go to Search as a new press: a held or repeated
+            // Return would start the search again.
+            // (WM_QUIT comes whatever the filter, and goes back.)
+            MSG key;
+            while (PeekMessageW(&key, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+                if (key.message == WM_QUIT) {
+                    PostQuitMessage(static_cast<int>(key.wParam));
+                    break;
+                }
+            }
+        }
+    } done{*this};
     Win32SearchWindow window(window_, {RulesBox, LettersMemo, TestList1, TestList2, ResultsMemo}, notice_);
     SearchClick(window);
 }

@@ -60,7 +60,8 @@ public:
     // Opens the maker's web page.
     void StaticText1Click(HWND sender);
     // Runs the search on the boxes as they are now and writes the report
-    // into ResultsMemo.
+    // into ResultsMemo. Does nothing while a search is running; the keys
+    // pressed during it are dropped when it ends.
     void SearchBtnClick(HWND sender);
 
 private:
@@ -75,7 +76,7 @@ private:
     void CreateControls(std::string_view parent, HWND parentWindow);
 
     void OnSize(int width, int height);
-    void OnCommand(int id, int code, HWND control);
+    void OnCommand(int code, HWND control);
     LRESULT OnCtlColor(HDC dc, HWND control);
     bool OnSetCursor(HWND over, int hitTest);
     void OnDrawItem(const DRAWITEMSTRUCT& item);
@@ -94,6 +95,7 @@ private:
     HWND window_ = nullptr;
     HWND lastFocus_ = nullptr;  // the control to give the focus back to
     ShowMessage notice_;
+    bool searching_ = false;
 };
 
 // The main window, created by the program body; owned by the application.
