@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -92,8 +93,21 @@ private:
     struct RunOutcome {
         std::int64_t failedAt = 0;  // word number of the first failure, 0 for none
         std::string_view failedPhrase;
-        std::vector<std::pair<std::size_t, std::string_view>> solutions;
+        std::vector<std::uint32_t> solutions;  // places in solutionLines_
     };
+
+    // Keeps right line `index` as a solution of `run`: the line goes into
+    // solutionLines_ once for all the runs it solves.
+    void Keep(RunOutcome& run, std::size_t index, std::string_view phrase)
+    {
+        if (solutionLines_.empty() || solutionLines_.back().first != index) {
+            if (std::uint64_t{solutionLines_.size()} >> 32 != 0) {
+                throw std::length_error("more solution lines than the search can keep");
+            }
+            solutionLines_.emplace_back(index, phrase);
+        }
+        run.solutions.push_back(static_cast<std::uint32_t>(solutionLines_.size() - 1));
+    }
 
     RunOutcome& Outcome(int rule, std::size_t set)
     {
@@ -146,11 +160,11 @@ private:
                                       alternationRuns | (liveRule == 2 ? liveBit : 0)};
         right_.Evaluate(batch, wanted, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
             for (std::uint32_t bits = alternationRuns & outcome.alternates; bits != 0; bits &= bits - 1) {
-                Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))).solutions.emplace_back(index, phrase);
+                Keep(Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))), index, phrase);
             }
             for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
                 const auto i = static_cast<std::size_t>(std::countr_zero(bits));
-                if (outcome.Total(i) == reference[i]) Outcome(1, first + i).solutions.emplace_back(index, phrase);
+                if (outcome.Total(i) == reference[i]) Keep(Outcome(1, first + i), index, phrase);
             }
             if (liveBit != 0) {
                 const auto i = static_cast<std::size_t>(std::countr_zero(liveBit));
@@ -179,7 +193,10 @@ private:
             return;
         }
         sink_.LeftPassed(rule, setNumber);
-        for (const auto& [index, phrase] : run.solutions) sink_.Solution(rule, setNumber, index, phrase);
+        for (const std::uint32_t place : run.solutions) {
+            const auto& [index, phrase] = solutionLines_[place];
+            sink_.Solution(rule, setNumber, index, phrase);
+        }
         if (run.solutions.empty()) sink_.NoSolution(rule, setNumber);
     }
 
@@ -190,6 +207,8 @@ private:
     const Column& right_;
     SearchSink& sink_;
     std::vector<RunOutcome> runs_;
+    // The right lines that solve a kept run, in column order for each batch.
+    std::vector<std::pair<std::size_t, std::string_view>> solutionLines_;
     std::vector<std::pair<int, std::size_t>> order_;  // the runs in report order: rule, set
     std::size_t told_ = 0;                            // runs of order_ told so far
 };

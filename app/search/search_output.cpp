@@ -21,11 +21,28 @@ void ReportLines::Append(const std::string& line)
     out_.Put('\n');
 }
 
-void SolutionPhrases::Write(std::string_view phrase)
+void SolutionPhrases::Write(std::size_t rightIndex, std::string_view phrase)
 {
-    if (!written_.insert(phrase).second) return;
-    out_.Write(phrase);
+    if (!written_.FirstOffer(rightIndex)) return;
+    if (count_ == kWaiting) WriteOldest();
+    const std::uint64_t hash = WrittenLines::Hash(phrase);
+    written_.Fetch(hash);
+    waiting_[(oldest_ + count_++) % kWaiting] = {hash, phrase};
+}
+
+void SolutionPhrases::WriteOldest()
+{
+    const Waiting& w = waiting_[oldest_];
+    oldest_ = (oldest_ + 1) % kWaiting;
+    --count_;
+    if (!written_.Insert(w.hash, w.phrase)) return;
+    out_.Write(w.phrase);
     out_.Put('\n');
+}
+
+void SolutionPhrases::Finish()
+{
+    while (count_ != 0) WriteOldest();
 }
 
 void JsonRuns::StartRun(std::int32_t rule, std::int64_t setNumber)

@@ -3,13 +3,14 @@
 // JSON object per run. Each takes the rule runs and the property runs.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "app/search/output_stream.h"
+#include "app/search/written_lines.h"
 #include "puzzle/property_sink.h"
 #include "puzzle/search.h"
 
@@ -66,24 +67,43 @@ private:
     PropertySink& nextProperties_;
 };
 
-// Each solution phrase once, at its first solution, one per line.
+// Each solution phrase once, at its first solution, one per line. The
+// phrases are lines of `rightText`, views into it.
 class SolutionPhrases final : public SearchSink, public PropertySink {
 public:
-    explicit SolutionPhrases(OutputStream& out) : out_(out) {}
+    SolutionPhrases(std::string_view rightText, OutputStream& out) : written_(rightText), out_(out) {}
+    ~SolutionPhrases() override { Finish(); }
     void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool, std::string_view) override {}
     void LeftPassed(std::int32_t, std::int64_t) override {}
-    void Solution(std::int32_t, std::int64_t, std::size_t, std::string_view phrase) override { Write(phrase); }
+    void Solution(std::int32_t, std::int64_t, std::size_t rightIndex, std::string_view phrase) override
+    {
+        Write(rightIndex, phrase);
+    }
     void NoSolution(std::int32_t, std::int64_t) override {}
     void LeftFailed(std::size_t, std::int64_t, std::string_view) override {}
     void LeftPassed(std::size_t) override {}
-    void Solution(std::size_t, std::size_t, std::string_view phrase) override { Write(phrase); }
+    void Solution(std::size_t, std::size_t rightIndex, std::string_view phrase) override { Write(rightIndex, phrase); }
     void NoSolution(std::size_t) override {}
+    // Writes the phrases still waiting.
+    void Finish();
 
 private:
-    void Write(std::string_view phrase);
+    void Write(std::size_t rightIndex, std::string_view phrase);
+    void WriteOldest();
 
+    // New line numbers wait here a few solutions while their table slots
+    // are fetched: looking the texts up one by one would wait on memory
+    // for each.
+    struct Waiting {
+        std::uint64_t hash;
+        std::string_view phrase;
+    };
+    static constexpr std::size_t kWaiting = 16;
+    WrittenLines written_;
     OutputStream& out_;
-    std::unordered_set<std::string_view> written_;
+    std::array<Waiting, kWaiting> waiting_;
+    std::size_t oldest_ = 0;
+    std::size_t count_ = 0;
 };
 
 // One JSON object per run, one per line:

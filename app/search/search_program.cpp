@@ -142,7 +142,7 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     ReportLines lines(out);
     ReportSink report(lines, [](const std::string&) {});
     PropertyReport propertyReport(lines);
-    SolutionPhrases phrases(out);
+    SolutionPhrases phrases(inputs.right, out);
     JsonRuns json(inputs.letterSets, out);
     SearchSink& writer = options.format == OutputFormat::Report ? static_cast<SearchSink&>(report)
                          : options.format == OutputFormat::Json ? static_cast<SearchSink&>(json)
@@ -155,6 +155,7 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     RunSearchOnBoxes(boxes, counter);
     RunPhraseSearch(phraseRuns, counter, counter);
     json.Finish();
+    phrases.Finish();
     return counter.found.load();
 }
 
