@@ -1,10 +1,10 @@
-// Fuzzes FileExists and ReadRegularFile on real entries. The input makes a
+// Fuzzes FileExists and ReadWholeFile on real entries. The input makes a
 // few files, folders, symbolic links (to entries, to devices, dangling, in
 // loops) and FIFOs in a fresh folder, under names of any bytes, then asks
 // about names built from those entries: relative and absolute, through
 // "." and "..", with doubled or trailing slashes, with a NUL inside.
 // FileExists must say what stat says (a regular file, links followed), and
-// ReadRegularFile must give exactly the bytes written to that file when it
+// ReadWholeFile must give exactly the bytes written to that file when it
 // fits the limit, and nothing otherwise, without ever waiting.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -22,7 +22,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "platform/file_exists.h"
-#include "platform/regular_file.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -188,18 +188,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         FUZZ_CHECK(vowlix::FileExists(name) == regular);
 
         const std::size_t limit = in.ConsumeIntegralInRange<std::size_t>(0, 48);
-        const std::optional<std::string> read = vowlix::ReadRegularFile(name, limit);
+        const vowlix::FileRead read = vowlix::ReadWholeFile(name, vowlix::FileKinds::RegularOnly, limit);
         if (!regular) {
-            FUZZ_CHECK(!read);
+            FUZZ_CHECK(read.error != vowlix::ReadError::None);
             continue;
         }
         // Any bytes may name a file of the system's, whose text is not known.
         const auto written = tree.Contents().find({info.st_dev, info.st_ino});
         if (written == tree.Contents().end()) continue;
         if (written->second.size() > limit) {
-            FUZZ_CHECK(!read);
+            FUZZ_CHECK(read.error == vowlix::ReadError::TooLarge);
         } else {
-            FUZZ_CHECK(read && *read == written->second);
+            FUZZ_CHECK(read.error == vowlix::ReadError::None && read.text.Text() == written->second);
         }
     }
     return 0;

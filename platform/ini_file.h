@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/whole_file.h"
+
 namespace vowlix {
 
 // The longest settings file read. A Dic.ini names three files in a few
@@ -30,7 +32,7 @@ public:
 
 private:
     std::string fileName_;
-    std::optional<std::string> text_;
+    std::optional<FileText> text_;
 };
 
 }  // namespace vowlix

@@ -8,12 +8,12 @@
 
 #include "app/search/command_line.h"
 #include "app/search/help_text.h"
-#include "app/search/input_file.h"
 #include "app/search/output_stream.h"
 #include "app/search/progress.h"
 #include "app/search/property_report.h"
 #include "app/search/search_output.h"
 #include "app/search/word_lists.h"
+#include "platform/whole_file.h"
 #include "puzzle/box_lines.h"
 #include "puzzle/format_text.h"
 #include "puzzle/phrase_properties.h"
@@ -35,7 +35,7 @@ int Fail(std::string_view message)
 // What the search reads: the bytes of every input, the columns' texts and
 // the letter sets.
 struct Inputs {
-    std::vector<InputText> texts;
+    std::vector<FileText> texts;
     std::string_view left;
     std::string_view right;
     std::vector<std::string_view> letterSets;
@@ -89,13 +89,14 @@ private:
         const std::string shown = Shown(name);
         // Someone typing the column at the terminal needs no line over it.
         progress_.Stage(standardInput && InputIsTerminal() ? std::string() : FormatText("reading %s", {shown}));
-        ReadResult read = standardInput ? ReadStandardInput() : ReadInputFile(name);
+        FileRead read = standardInput ? ReadWholeStandardInput(kNoSizeLimit)
+                                      : ReadWholeFile(name, FileKinds::Streams, kNoSizeLimit);
         if (read.error != ReadError::None) {
             error_ = FormatText("%s %s%s: %s", {option, shown, about, ReadErrorText(read.error)});
             return false;
         }
-        text = read.input.Text();
-        inputs.texts.push_back(std::move(read.input));
+        text = read.text.Text();
+        inputs.texts.push_back(std::move(read.text));
         return true;
     }
 
@@ -107,7 +108,7 @@ private:
         if (options_.dicIni) {
             // The named Dic.ini must be there: without it every list would
             // silently be the default one.
-            const ReadResult ini = ReadInputFile(*options_.dicIni);
+            const FileRead ini = ReadWholeFile(*options_.dicIni, FileKinds::RegularOnly, kNoSizeLimit);
             if (ini.error != ReadError::None) {
                 error_ = FormatText("--dic-ini %s: %s", {*options_.dicIni, ReadErrorText(ini.error)});
                 return false;

@@ -49,6 +49,12 @@ const std::string kRule2Set2 =
     "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words\n"
     "Solution!!\nRule 2 with letter set 1, word Demi Lovato passes tests)\n";
 
+#ifdef _WIN32
+constexpr const char* kEmptyDevice = "NUL";
+#else
+constexpr const char* kEmptyDevice = "/dev/null";
+#endif
+
 const OptionCase kOptionCases[] = {
     {"sets_file", Sample({"--sets", "sets.txt"}), nullptr, "@sample_report.txt", 0},
     {"set_options", Sample({"--set", "aeiou", "--set=aeiouy"}), nullptr, "@sample_report.txt", 0},
@@ -83,6 +89,11 @@ const OptionCase kOptionCases[] = {
                                   "--rule", "1", "--solutions"},
      nullptr, "to\rdo\n", 0},
     {"empty_right_column", {"--left", "left.txt", "--right", "empty.txt", "--rule", "2", "--set", "aeiouy"}, nullptr,
+     "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words\n"
+     "No solution found\nRule 2 with letter set 1, failed all right column phrases.\n",
+     1},
+    {"empty_device_as_right_column", {"--left", "left.txt", "--right", kEmptyDevice, "--rule", "2", "--set", "aeiouy"},
+     nullptr,
      "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words\n"
      "No solution found\nRule 2 with letter set 1, failed all right column phrases.\n",
      1},
@@ -137,12 +148,6 @@ struct ErrorCase {
     std::string message;  // after "vowlix-search: ", before the line break
 };
 
-#ifdef _WIN32
-constexpr const char* kDevice = "NUL";
-#else
-constexpr const char* kDevice = "/dev/null";
-#endif
-
 const ErrorCase kErrorCases[] = {
     {"no_argument", {},
      "no columns: name them with --left FILE and --right FILE or --dictionary LIST\n"
@@ -172,9 +177,10 @@ const ErrorCase kErrorCases[] = {
     {"missing_file", {"--left", "nope.txt", "--right", "right.txt"}, "--left nope.txt: no such file"},
     {"missing_sets_file", Sample({"--sets", "nope.txt"}), "--sets nope.txt: no such file"},
     {"folder", {"--left", "left.txt", "--right", "folder"}, "--right folder: is a folder, not a file"},
-    {"device", {"--left", "left.txt", "--right", kDevice}, std::string("--right ") + kDevice + ": not a regular file"},
     {"empty_left_column", {"--left", "empty.txt", "--right", "right.txt"},
      "--left empty.txt: no phrase in the left column"},
+    {"empty_device_as_left_column", {"--left", kEmptyDevice, "--right", "right.txt"},
+     std::string("--left ") + kEmptyDevice + ": no phrase in the left column"},
     {"empty_left_column_from_standard_input", {"--left", "-", "--right", "right.txt"},
      "--left standard input: no phrase in the left column"},
     {"missing_dic_ini", {"--left", "left.txt", "--dictionary", "small", "--dic-ini", "nope.ini"},

@@ -1,6 +1,6 @@
 // Word lists as they come: CR LF, bytes that are not UTF-8, NUL bytes,
-// non-ASCII names and letter sets, a million lines; and the files no
-// program should wait on or be able to read.
+// non-ASCII names and letter sets, a million lines; from FIFOs, pipes and
+// process substitution; and the files no program should be able to read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,14 +120,43 @@ TEST_F(SearchCli, FileInUseIsAnError)
 
 #else
 
-// A FIFO with no writer: refused at once, never waited on.
-TEST_F(SearchCli, FifoIsRefusedWithoutWaiting)
+// Writes `bytes` into the FIFO `path` from a thread of its own; it waits in
+// open() for the reader, as `cmd > fifo` does.
+std::thread FifoWriter(const std::filesystem::path& path, std::string bytes)
 {
-    Write("left.txt", "ba\n");
-    ASSERT_EQ(mkfifo((folder_ / "fifo").c_str(), 0600), 0);
-    const RunResult run = Run({"--left", "left.txt", "--right", "fifo"});
-    EXPECT_EQ(run.err, "vowlix-search: --right fifo: not a regular file\n");
-    EXPECT_EQ(run.exitCode, 2);
+    return std::thread([path, bytes = std::move(bytes)] { std::ofstream(path, std::ios::binary) << bytes; });
+}
+
+// Both columns from FIFOs whose writers are already waiting: each is opened
+// once and read to its end.
+TEST_F(SearchCli, BothColumnsFromFifos)
+{
+    const auto left = folder_ / "left";
+    const auto right = folder_ / "right";
+    ASSERT_EQ(mkfifo(left.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(right.c_str(), 0600), 0);
+    std::thread leftWriter = FifoWriter(left, "ba\n");
+    std::thread rightWriter = FifoWriter(right, std::string(200'000, 'x') + "\nta\n");
+    const RunResult run = Run({"--left", "left", "--right", "right", "--rule", "2", "--set", "a", "--solutions"});
+    leftWriter.join();
+    rightWriter.join();
+    EXPECT_EQ(run.out, "ta\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+// What a shell hands over for <(cmd) and for a pipe into /dev/stdin.
+TEST_F(SearchCli, ProcessSubstitutionAndDevStdin)
+{
+    const std::string exe = SystemPath(VOWLIX_SEARCH_EXE).string();
+    const RunResult run = RunProgram(
+        {"/bin/bash",
+         {"-c", "printf 'ta\\nxx\\n' | \"$0\" --left <(printf 'ba\\n') --right /dev/stdin --rule 2 --set a --solutions",
+          exe},
+         folder_, std::nullopt, std::nullopt});
+    EXPECT_EQ(run.out, "ta\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST_F(SearchCli, UnreadableFileIsAnError)
