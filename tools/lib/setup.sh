@@ -16,8 +16,8 @@ QT_PACKAGES=(qt6-base-dev libxcb1-dev xvfb xauth fonts-liberation fonts-croscore
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # Building and checking the packages: dpkg-shlibdeps for the .deb's
-# dependencies, the validators, and unzip for the Windows zip.
-PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils zip unzip)
+# dependencies, lintian, the validators, and unzip for the Windows zip.
+PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils zip unzip)
 # The benchmark scripts: the batch program's, and the Qt window's start-up
 # (hyperfine, /usr/bin/time, Xvfb) and paste benchmarks.
 BENCH_PACKAGES=(hyperfine time python3 xvfb)
