@@ -22,6 +22,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One self-contained PE32 per program: only system DLLs are imported.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# The programs' PE header (app/ links them with these): Windows 6.0
+# (Vista), whose functions they import, so an older Windows refuses them as
+# not valid Win32 programs instead of failing on a missing entry point;
+# terminal-server aware; and no link time stamp, so two builds of one
+# commit are byte for byte the same.
+set(VOWLIX_PE_LINK_OPTIONS
+    -Wl,--major-os-version,6,--minor-os-version,0
+    -Wl,--major-subsystem-version,6,--minor-subsystem-version,0
+    -Wl,--tsaware -Wl,--no-insert-timestamp)
 # Release programs carry no symbols: the static libraries' debug sections
 # would more than double the exe.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

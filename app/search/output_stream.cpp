@@ -110,31 +110,14 @@ bool InputIsTerminal()
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
 
-StandardStreams::StandardStreams()
-{
-    // A console shows the program's UTF-8 as it is meant only in code page
-    // 65001; files and pipes get the bytes either way.
-    DWORD mode = 0;
-    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) ||
-        GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode)) {
-        consoleCodePage_ = GetConsoleOutputCP();
-        SetConsoleOutputCP(CP_UTF8);
-    }
-}
-
-StandardStreams::~StandardStreams()
-{
-    if (consoleCodePage_ != 0) SetConsoleOutputCP(consoleCodePage_);
-}
-
 #else
 
 bool ErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 bool InputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
 
+#endif
+
 StandardStreams::StandardStreams() = default;
 StandardStreams::~StandardStreams() = default;
-
-#endif
 
 }  // namespace vowlix::search

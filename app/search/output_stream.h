@@ -6,6 +6,10 @@
 #include <memory>
 #include <string_view>
 
+#ifdef _WIN32
+#include "platform/win32/console_code_page.h"
+#endif
+
 namespace vowlix::search {
 
 class Progress;
@@ -50,7 +54,7 @@ bool ErrorIsTerminal();
 bool InputIsTerminal();
 
 // Prepares the standard streams: binary output on Windows, UTF-8 for a
-// console there. Undone when the object goes.
+// console there. Undone when the object goes, or by Ctrl+C.
 class StandardStreams {
 public:
     StandardStreams();
@@ -60,7 +64,7 @@ public:
 
 private:
 #ifdef _WIN32
-    unsigned consoleCodePage_ = 0;
+    Utf8Console console_;
 #endif
 };
 
