@@ -91,7 +91,7 @@ private:
         Options& o = result_.options;
         switch (entry.id) {
         case OptionId::Left: Once(entry.name, left_, value); break;
-        case OptionId::Right: Once(entry.name, o.right, value); break;
+        case OptionId::Right: o.right.push_back(value); break;
         case OptionId::DicIni: Once(entry.name, o.dicIni, value); break;
         case OptionId::Dictionary: {
             const auto list = std::find_if(std::begin(kWordLists), std::end(kWordLists),
@@ -160,9 +160,9 @@ private:
             return;
         }
         o.left = *left_;
-        if (!o.right && !o.dictionary) {
+        if (o.right.empty() && !o.dictionary) {
             result_.error = "no right column: give --right FILE or --dictionary small|medium|large";
-        } else if (o.right && o.dictionary) {
+        } else if (!o.right.empty() && o.dictionary) {
             result_.error = "--right and --dictionary both name the right column: give one";
         } else if (o.dicIni && !o.dictionary) {
             result_.error = "--dic-ini is read only for --dictionary";
@@ -175,7 +175,7 @@ private:
             for (std::size_t r = 0; r < kWindowRules; ++r) o.ruleFlags[r] = !propertiesOnly;
         }
 
-        int fromStandardInput = (o.left == kStandardInput) + (o.right && *o.right == kStandardInput);
+        auto fromStandardInput = std::count(o.right.begin(), o.right.end(), kStandardInput) + (o.left == kStandardInput);
         for (const LetterSetSource& source : o.letterSets) fromStandardInput += source.isFile && source.text == kStandardInput;
         if (fromStandardInput > 1) result_.error = "'-' (standard input) can be read for one input only";
     }

@@ -26,7 +26,9 @@ struct LetterSetSource {
 struct Options {
     Action action = Action::Search;
     std::string left;
-    std::optional<std::string> right;
+    // The right column's files in the order given, read one after another;
+    // empty for --dictionary.
+    std::vector<std::string> right;
     // Index into the word lists of Dic.ini: 0 small, 1 medium, 2 large.
     std::optional<int> dictionary;
     std::optional<std::string> dicIni;

@@ -22,7 +22,9 @@ struct OptionSpec {
 inline constexpr OptionSpec kOptions[] = {
     {"--left", "", "FILE", "Columns", "the phrases that share the hidden property (- reads standard input)",
      OptionId::Left},
-    {"--right", "", "FILE", "Columns", "the candidates (- reads standard input)", OptionId::Right},
+    {"--right", "", "FILE", "Columns",
+     "the candidates (- reads standard input); repeat to search several lists, read one after another",
+     OptionId::Right},
     {"--dictionary", "", "LIST", "Columns",
      "the candidates from the word list that Dic.ini beside the program names: small, medium or large",
      OptionId::Dictionary},

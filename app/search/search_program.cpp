@@ -36,6 +36,7 @@ int Fail(std::string_view message)
 // the letter sets.
 struct Inputs {
     std::vector<FileText> texts;
+    std::string joinedRight;  // the right column read from several files
     std::string_view left;
     std::string_view right;
     std::vector<std::string_view> letterSets;
@@ -59,8 +60,8 @@ public:
         if (!ReadOne("--left", options_.left, "", inputs, inputs.left)) return error_;
         if (!HasLine(inputs.left)) return FormatText("--left %s: no phrase in the left column", {Shown(options_.left)});
 
-        if (options_.right) {
-            if (!ReadOne("--right", *options_.right, "", inputs, inputs.right)) return error_;
+        if (!options_.right.empty()) {
+            if (!ReadRight(inputs)) return error_;
         } else if (!ReadWordList(inputs, inputs.right)) {
             return error_;
         }
@@ -97,6 +98,24 @@ private:
         }
         text = read.text.Text();
         inputs.texts.push_back(std::move(read.text));
+        return true;
+    }
+
+    // Several files make one column, read one after another as cat reads
+    // them; a file whose last line has no line break gets one, so that no
+    // two phrases run together.
+    bool ReadRight(Inputs& inputs)
+    {
+        if (options_.right.size() == 1) return ReadOne("--right", options_.right.front(), "", inputs, inputs.right);
+        for (const std::string& name : options_.right) {
+            std::string_view text;
+            if (!ReadOne("--right", name, "", inputs, text)) return false;
+            inputs.joinedRight.append(text);
+            if (!text.empty() && text.back() != '\n') inputs.joinedRight += '\n';
+            // Its bytes are copied: the file's own go.
+            inputs.texts.pop_back();
+        }
+        inputs.right = inputs.joinedRight;
         return true;
     }
 

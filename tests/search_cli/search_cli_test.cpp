@@ -82,6 +82,11 @@ const OptionCase kOptionCases[] = {
     // "ta" qualifies twice in each of two runs, "xa" in both: each once.
     {"solutions_each_once", {"--left", "ba.txt", "--right", "tata.txt", "--set", "a", "--solutions"}, nullptr,
      "ta\nxa\n", 0},
+    // Read one after another; the first list's last line has no line break
+    // and still stays a phrase of its own.
+    {"right_column_from_several_lists", {"--left", "ba.txt", "--right", "unended.txt", "--right", "empty.txt",
+                                         "--right=-", "--set", "a", "--rule", "2", "--solutions"},
+     "crlf.txt", "ta\npa\nma\n", 0},
     {"empty_letter_set_file", Sample({"--sets", "empty.txt"}), nullptr, "", 1},
     // A set's line keeps a CR of its own (the one before LF ends the line):
     // "aeiou\r" and "\r" count the CR, so only "to\rdo" matches "to\rdo".
@@ -115,6 +120,8 @@ TEST_P(Options, WriteWhatTheyAskFor)
     Write("ba.txt", "ba\n");
     Write("tata.txt", "ta\nta\nxa\nxx\n");
     Write("empty.txt", "");
+    Write("unended.txt", "ta\nxx\npa");
+    Write("crlf.txt", "ma\r\nmm\r\n");
     Write("crsets.txt", "aeiou\r\r\n\r\r\n");
     Write("crleft.txt", "to\rdo\n");
     Write("crright.txt", "todo\nto\rdo\n");
@@ -170,6 +177,9 @@ const ErrorCase kErrorCases[] = {
     {"two_formats", Sample({"--solutions", "--json"}), "--solutions and --json cannot be used together"},
     {"standard_input_twice", {"--left", "-", "--right", "-"},
      "'-' (standard input) can be read for one input only"},
+    {"standard_input_twice_on_the_right", {"--left", "left.txt", "--right", "-", "--right", "-"},
+     "'-' (standard input) can be read for one input only"},
+    {"second_right_list_missing", Sample({"--right", "nope.txt"}), "--right nope.txt: no such file"},
     {"unexpected_argument", Sample({"words.txt"}),
      "unexpected argument 'words.txt' (name files with --left and --right)"},
     {"argument_after_end_of_options", Sample({"--", "--json"}),
