@@ -57,6 +57,8 @@ constexpr const char* kEmptyDevice = "/dev/null";
 
 const OptionCase kOptionCases[] = {
     {"sets_file", Sample({"--sets", "sets.txt"}), nullptr, "@sample_report.txt", 0},
+    {"sets_files_one_after_another", Sample({"--sets", "vowels.txt", "--sets", "vowels_y.txt"}), nullptr,
+     "@sample_report.txt", 0},
     {"set_options", Sample({"--set", "aeiou", "--set=aeiouy"}), nullptr, "@sample_report.txt", 0},
     {"left_from_standard_input", {"--left", "-", "--right", "right.txt"}, "left.txt", "@sample_report.txt", 0},
     {"right_from_standard_input", {"--left=left.txt", "--right=-"}, "right.txt", "@sample_report.txt", 0},
@@ -120,6 +122,8 @@ TEST_P(Options, WriteWhatTheyAskFor)
     Write("ba.txt", "ba\n");
     Write("tata.txt", "ta\nta\nxa\nxx\n");
     Write("empty.txt", "");
+    Write("vowels.txt", "aeiou");
+    Write("vowels_y.txt", "aeiouy\n");
     Write("unended.txt", "ta\nxx\npa");
     Write("crlf.txt", "ma\r\nmm\r\n");
     Write("crsets.txt", "aeiou\r\r\n\r\r\n");
