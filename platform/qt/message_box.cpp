@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/notice_text.h"
 #include "platform/qt/close_request.h"
+#include "platform/qt/notice_box.h"
 #include "platform/screen_placement.h"
 
 namespace vowlix {
@@ -67,7 +68,7 @@ private:
 bool ShowBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner)
 {
     const QString caption = Application ? QString::fromStdString(Application->Title()) : QString();
-    QMessageBox box(icon, caption, QString(), QMessageBox::Ok);
+    NoticeBox box(icon, caption, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -87,9 +88,6 @@ bool ShowBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner)
     } else {
         box.setText(BoxBody(text, NoticeLimits{}));
     }
-    // Told by the box itself as well as by its label, so that a screen
-    // reader that reads only the box, not its children, has the text.
-    box.setAccessibleDescription(box.text());
     QPointer<QWidget> watched(owner);
     const bool ownerShown = owner != nullptr && !owner->isHidden();
     std::unique_ptr<OwnerWatch> watch;

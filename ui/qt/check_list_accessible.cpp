@@ -148,4 +148,12 @@ void NotifyCheckChanged(CheckListBox& list, int row)
     QAccessible::updateAccessibility(&event);
 }
 
+void NotifyCurrentRowFocused(CheckListBox& list)
+{
+    if (!QAccessible::isActive() || !list.hasFocus() || list.currentRow() < 0) return;
+    QAccessibleEvent event(&list, QAccessible::Focus);
+    event.setChild(list.currentRow());
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace vowlix

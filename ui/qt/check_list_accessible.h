@@ -14,4 +14,8 @@ QAccessibleInterface* MakeCheckListAccessible(CheckListBox* list);
 // Tells assistive technology that the tick of `row` changed.
 void NotifyCheckChanged(CheckListBox& list, int row);
 
+// Tells assistive technology that the focus is on the current row of
+// `list`, which has the focus.
+void NotifyCurrentRowFocused(CheckListBox& list);
+
 }  // namespace vowlix

@@ -83,6 +83,15 @@ void CheckListBox::resizeEvent(QResizeEvent* event)
     FitCaptions();
 }
 
+void CheckListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // The view tells of its current row only when the row changes, and the
+    // window tells of the list's focus after this event: the row's focus is
+    // told once that has gone out, so that a screen reader ends on the row.
+    QMetaObject::invokeMethod(this, [this] { NotifyCurrentRowFocused(*this); }, Qt::QueuedConnection);
+}
+
 bool CheckListBox::Checked(int row) const
 {
     const QListWidgetItem* it = item(row);

@@ -235,7 +235,8 @@ def main():
             notice = wait_for(lambda: [n for a in [find_program(bus)] for n in a.children() if n.role in NOTICE_ROLES], 20)
             check(notice, "the search's notice appeared as an alert")
             if notice:
-                check("Solution!!" in notice[0].description, f"the notice describes itself as {notice[0].description!r}")
+                said = notice[0].text()
+                check(said.startswith("Solution!!\nRule 2 "), f"the notice's own text is {said!r}")
                 ok = [n for n in notice[0].walk() if n.role == "push button"]
                 check(len(ok) == 1, "the notice has one button")
                 if ok:

@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""Drives the real Orca screen reader over the real vowlix and holds what it
+says, step by step, as a blind user would hear it.
+
+Starts Orca (through orca_launcher.py, its debug log written line by line)
+and then the program, and follows the log's speech. Each step presses keys
+in the window and waits, within a bound, until Orca has said the step's
+utterances in order; a step that does not hear them fails with what Orca
+said instead. The steps Tab through every control and back, tick both
+rules, run the sample search, hear its notice, close it, and read the
+results box. Alt+F4 then ends the program, which must exit with 0.
+usage: orca_session.py ORCA_LAUNCHER PROGRAM WORK_DIR
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+STEP_SECONDS = 30  # a bound for a busy machine, not a pause: steps go on at once
+
+PUZZLE = ["Puzzle statement text.", "Six of a Kind: a sample puzzle."]
+SEARCH = ["Search push button."]
+RESULTS = ["Results text.", "Results display here."]
+INSTRUCTIONS = ["Instructions text."]
+LEFT = ["Left column phrases text.", "Nina Simone."]
+RIGHT = ["Right column phrases text.", "Tina Turner."]
+RULE_1 = "1:  Vowel counts per word (total and by letter) check box not checked."
+RULE_2 = "2: Vowel and non-vowels (consonants) alternate in de-blanked phrase. check box not checked."
+RULES = ["Rules.", "list.", RULE_1]
+LETTERS = ["Letter sets to test text.", "aeiou."]
+FORWARD = [SEARCH, RESULTS, INSTRUCTIONS, LEFT, RIGHT, RULES, LETTERS, PUZZLE]
+
+UTTERANCE = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)$")
+END = re.compile(r"^(.*?)' ?\{'established': (?:True|False)\}$")
+
+
+class Speech:
+    """The utterances of Orca's debug log, read as it grows."""
+
+    def __init__(self, path):
+        self.path, self.said, self._offset, self._partial = path, [], 0, None
+
+    def update(self):
+        if not os.path.exists(self.path):
+            return self.said
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            log.seek(self._offset)
+            chunk = log.read()
+        # Only whole lines: the last may still be being written.
+        whole = chunk[: chunk.rfind("\n") + 1]
+        self._offset += len(whole.encode("utf-8", errors="replace"))
+        for line in whole.splitlines():
+            if self._partial is None:
+                start = UTTERANCE.match(line)
+                if not start:
+                    continue
+                line, self._partial = start.group(1), []
+            else:
+                line = line.strip()
+            end = END.match(line)
+            self._partial.append(end.group(1) if end else line)
+            if end:
+                self.said.append("\n".join(self._partial))
+                self._partial = None
+        return self.said
+
+
+def in_order(said, expected):
+    """True when `expected` is a subsequence of `said`."""
+    rest = iter(said)
+    return all(any(s == e for s in rest) for e in expected)
+
+
+def wait_for(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def main():
+    launcher, program, work = sys.argv[1:4]
+    speech = Speech(os.path.join(work, "orca.log"))
+    failures = []
+
+    def hear(what, expected, since):
+        heard = wait_for(lambda: in_order(speech.update()[since:], expected), STEP_SECONDS)
+        if not heard:
+            failures.append(f"{what}: expected {expected}, Orca said {speech.update()[since:]}")
+        return heard
+
+    orca = subprocess.Popen([sys.executable, launcher, speech.path, os.path.join(work, "orca")],
+                            stdout=open(os.path.join(work, "orca.out"), "w"), stderr=subprocess.STDOUT)
+    app = None
+    try:
+        if not hear("Orca starts", ["Screen reader on."], 0):
+            return report(failures)
+        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        since = len(speech.update())
+        app = subprocess.Popen([program], env=env, stdout=open(os.path.join(work, "vowlix.out"), "w"),
+                               stderr=subprocess.STDOUT)
+        if not hear("the window opens", ["Vowlix frame.", "Puzzle panel."] + PUZZLE, since):
+            return report(failures)
+
+        def step(keys, expected):
+            since = len(speech.update())
+            # Through the X server's test extension, as a keyboard types:
+            # into the active window, and past the window manager.
+            subprocess.run(["xdotool", "key", "--clearmodifiers"] + keys.split(), check=True)
+            return hear(keys, expected, since)
+
+        for expected in FORWARD:
+            step("Tab", expected)
+        for expected in list(reversed(FORWARD[:-1])) + [PUZZLE]:
+            step("shift+Tab", expected)
+        # Ticking both rules with the keyboard.
+        step("shift+Tab", LETTERS)
+        step("shift+Tab", RULES)
+        step("space", ["checked"])
+        step("Down", [RULE_2])
+        step("space", ["checked"])
+        # The sample search: its one solution's notice, then the report.
+        step("Tab", LETTERS)
+        step("Tab", PUZZLE)
+        step("Tab", SEARCH)
+        step("space", ["Solution!!\nRule 2 with letter set 2, word Demi Lovato passes tests)", "OK push button."])
+        step("Return", ["Vowlix frame."] + SEARCH)
+        step("Tab", ["Results text.", "Letter count rule 1, letter set 1, failed at word 2 (Jude Law)"])
+        step("Down", ["Letter count rule 1, letter set 2, failed at word 2 (Jude Law)"])
+
+        step("alt+F4", [])
+        try:
+            code = app.wait(timeout=STEP_SECONDS)
+            if code != 0:
+                failures.append(f"Alt+F4 ended vowlix with exit code {code}")
+        except subprocess.TimeoutExpired:
+            failures.append("Alt+F4 did not end vowlix")
+        app = None
+    finally:
+        for process in (app, orca):
+            if process is None:
+                continue
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+    return report(failures)
+
+
+def report(failures):
+    for failure in failures:
+        print("FAILED:", failure)
+    if not failures:
+        print("Orca said what a blind user needs at every step")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
