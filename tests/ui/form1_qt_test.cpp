@@ -2,6 +2,7 @@
 // screen: start-up state, the sample search, lists typed into the boxes,
 // the rules list, Tab and Return, resizing and placement, the link, message
 // boxes, bad input and screen density.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -315,6 +316,46 @@ private slots:
         QTest::keyClick(form->SearchBtn, Qt::Key_Return);
         QCOMPARE(notices.size(), std::size_t{1});
         QTest::keyClick(form->SearchBtn, Qt::Key_Space);
+        QCOMPARE(notices.size(), std::size_t{2});
+    }
+
+    void searchIsNoDefaultButtonEvenWithTheFocus()
+    {
+        form->SearchBtn->setFocus();
+        QVERIFY(!form->SearchBtn->autoDefault());
+        QVERIFY(!form->SearchBtn->isDefault());
+        QVERIFY(!QAccessible::queryAccessibleInterface(form->SearchBtn)->state().defaultButton);
+    }
+
+    // A held key repeats: only its first press reaches Search.
+    void aHeldKeyStartsOneSearch_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void aHeldKeyStartsOneSearch()
+    {
+        QFETCH(int, key);
+        Tick(1);
+        form->SearchBtn->setFocus();
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+            QApplication::sendEvent(form->SearchBtn, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < 5; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(notices.size(), std::size_t{1});
+        // The next press is a fresh one.
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyRelease, false);
         QCOMPARE(notices.size(), std::size_t{2});
     }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -358,6 +359,74 @@ private slots:
         QTextCursor atLast(last);
         QVERIFY(results.viewport()->rect().contains(results.cursorRect(atLast).center()));
         QVERIFY(!results.viewport()->rect().contains(results.cursorRect(QTextCursor(results.document())).center()));
+    }
+
+    // What reaches Search while a notice is open was meant for the notice:
+    // it starts no second search, then or once the search has ended.
+    void duringANoticeNothingStartsAnotherSearch_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("click") << "click";
+        QTest::newRow("press action") << "action";
+    }
+
+    void duringANoticeNothingStartsAnotherSearch()
+    {
+        QFETCH(QString, what);
+        QPushButton* search = form->SearchBtn;
+        form->SetNotice([&](const std::string& text) {
+            notices.push_back(text);
+            if (notices.size() > 1) return;
+            // Events the window system would hand on after the notice.
+            const auto post = [search](QEvent* event) { QCoreApplication::postEvent(search, event); };
+            if (what == "action") {
+                search->click();
+            } else if (what == "click") {
+                const QPointF centre = QRectF(search->rect()).center();
+                const QPointF global = search->mapToGlobal(centre);
+                post(new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, {}));
+                post(new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, {}, {}));
+            } else {
+                const int key = what == "Space" ? Qt::Key_Space : Qt::Key_Return;
+                const QString typed = what == "Space" ? QStringLiteral(" ") : QStringLiteral("\r");
+                post(new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, typed));
+                post(new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, typed));
+            }
+        });
+        Tick(*form->RulesBox, 1);
+        search->setFocus();
+        ClickSearch();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(notices.size(), std::size_t{1});
+        QCOMPARE(Paragraphs(*form->ResultsMemo).size(), 3);
+        // Search still answers a press made after the search.
+        ClickSearch();
+        QCOMPARE(notices.size(), std::size_t{2});
+    }
+
+    void keysTypedDuringANoticeOnX11StartNoSearch()
+    {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("needs an X display");
+        form->SetNotice([this](const std::string& text) {
+            notices.push_back(text);
+            // Real key presses, through the X server, into the window that
+            // the notice holds back.
+            if (notices.size() == 1) {
+                QCOMPARE(QProcess::execute("xdotool", {"key", "--delay", "20", "Return", "Return", "space"}), 0);
+            }
+        });
+        Tick(*form->RulesBox, 1);
+        form->SearchBtn->setFocus();
+        ClickSearch();
+        QTest::qWait(300);
+        QCOMPARE(notices.size(), std::size_t{1});
+        QCOMPARE(QApplication::focusWidget(), form->SearchBtn);
+        // A press after the search is a fresh one, and searches.
+        QCOMPARE(QProcess::execute("xdotool", {"key", "Return"}), 0);
+        QTRY_COMPARE(notices.size(), std::size_t{2});
     }
 
     void aTenMegabyteNoticeFitsOnTheScreenWithItsOkButton()

@@ -4,12 +4,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "ui/qt/check_list_box.h"
 #include "ui/qt/link_label.h"
 #include "ui/qt/memo.h"
 #include "ui/qt/panel.h"
+#include "ui/qt/push_button.h"
 #include "ui/qt/qt_looks.h"
 
 namespace vowlix {
@@ -78,10 +78,9 @@ QWidget* MakeWidget(const ControlSpec& row, QWidget* parent)
     case ControlKind::Memo:
         return MakeMemo(row, parent);
     case ControlKind::Button: {
-        auto* button = new QPushButton(ToQString(row.text), parent);
         // Return and Enter press the button while it has the focus; no
         // button is pressed by Return from elsewhere.
-        button->setAutoDefault(true);
+        auto* button = new PushButton(ToQString(row.text), parent);
         button->setDefault(row.looks.defaultButton);
         return button;
     }

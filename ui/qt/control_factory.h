@@ -12,7 +12,7 @@ namespace vowlix {
 // text. A label and the link strip are named by their text, and described
 // by the row's accessible name. Kinds map to Qt widgets: StaticText to
 // LinkLabel, Panel to Panel (a QFrame), Label to QLabel, Memo to
-// QPlainTextEdit, Button to QPushButton, CheckListBox to CheckListBox.
+// QPlainTextEdit, Button to PushButton, CheckListBox to CheckListBox.
 QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
 
 }  // namespace vowlix

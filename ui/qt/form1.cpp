@@ -1,7 +1,9 @@
 // The main window on Qt: built from the declared layout, bound to the search.
 #include "ui/qt/form1.h"
 
+#include <QPointer>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 
@@ -12,6 +14,7 @@
 #include "platform/qt/event_handler.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/open_url.h"
+#include "platform/qt/pending_input.h"
 #include "ui/form1_layout.h"
 #include "ui/geometry.h"
 #include "ui/link_settings.h"
@@ -96,8 +99,21 @@ void TForm1::StaticText1Click(QObject* /*Sender*/) { OpenUrl(kLinkAddress); }
 
 void TForm1::SearchBtnClick(QObject* /*Sender*/)
 {
-    QtSearchWindow window({*RulesBox, *LettersMemo, *TestList1, *TestList2, *ResultsMemo}, notice_);
-    SearchClick(window);
+    // One search at a time: a press that reaches Search while a notice is
+    // open (an assistive technology's action) starts none.
+    if (searching_) return;
+    searching_ = true;
+    const QPointer<TForm1> alive(this);
+    {
+        QtSearchWindow window({*RulesBox, *LettersMemo, *TestList1, *TestList2, *ResultsMemo}, notice_);
+        const auto done = qScopeGuard([&] {
+            if (!alive.isNull()) searching_ = false;
+        });
+        SearchClick(window);
+    }
+    // Keys and clicks sent while the notices were open were meant for them:
+    // they go now rather than start the search again.
+    if (!alive.isNull()) DropPendingInput();
 }
 
 void TForm1::setVisible(bool visible)

@@ -38,6 +38,7 @@ public:
     void StaticText1Click(QObject* Sender);
     // Runs the search on the four inputs as they are now and writes the
     // report into ResultsMemo; each solution is also shown as a notice.
+    // Does nothing while a search runs.
     void SearchBtnClick(QObject* Sender);
 
     // Replaces the modal message box that shows the search's notices; the
@@ -67,6 +68,7 @@ private:
 
     std::vector<QWidget*> controls_;  // in the order of the layout's rows
     NoticeAction notice_;
+    bool searching_ = false;
     bool placed_ = false;
     bool beenActive_ = false;
     QMargins placedFrame_;  // the frame the window was centred with
