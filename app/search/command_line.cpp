@@ -135,6 +135,7 @@ private:
             }
             break;
         }
+        case OptionId::Discover: o.discover = true; break;
         case OptionId::Solutions: Format(OutputFormat::Solutions); break;
         case OptionId::Json: Format(OutputFormat::Json); break;
         case OptionId::Help:
@@ -152,6 +153,12 @@ private:
         o.format = format;
     }
 
+    bool Ticked(std::size_t rule) const
+    {
+        const std::vector<bool>& flags = result_.options.ruleFlags;
+        return flags.size() >= rule && flags[rule - 1];
+    }
+
     void Check()
     {
         Options& o = result_.options;
@@ -160,7 +167,13 @@ private:
             return;
         }
         o.left = *left_;
-        if (o.right.empty() && !o.dictionary) {
+        if (o.discover && !o.letterSets.empty()) {
+            result_.error = "--discover finds the letter sets itself: give no --set or --sets";
+        } else if (o.discover && (!o.properties.empty() || Ticked(3) || Ticked(4))) {
+            result_.error = "--discover tries rules 1 and 2: give no other --rule and no --property";
+        } else if (o.discover && o.format == OutputFormat::Solutions) {
+            result_.error = "--solutions cannot be used with --discover: each set's solutions are part of its output";
+        } else if (o.right.empty() && !o.dictionary && !o.discover) {
             result_.error = "no right column: give --right FILE or --dictionary small|medium|large";
         } else if (!o.right.empty() && o.dictionary) {
             result_.error = "--right and --dictionary both name the right column: give one";

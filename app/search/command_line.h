@@ -40,6 +40,8 @@ struct Options {
     // Indices into kPhraseProperties, in the order given, each once.
     std::vector<std::size_t> properties;
     OutputFormat format = OutputFormat::Report;
+    // Find the letter sets instead of testing given ones.
+    bool discover = false;
 };
 
 struct ParsedCommandLine {

@@ -6,7 +6,7 @@
 
 namespace vowlix::search {
 
-enum class OptionId { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Property, Solutions, Json, Help, Version };
+enum class OptionId { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Property, Discover, Solutions, Json, Help, Version };
 
 struct OptionSpec {
     std::string_view name;       // "--left"
@@ -42,6 +42,11 @@ inline constexpr OptionSpec kOptions[] = {
     {"--property", "", "NAME", "Rules and letter sets",
      "try the phrase property NAME, which needs no letter set; repeat for more; --property list prints the names",
      OptionId::Property},
+    {"--discover", "", "", "Rules and letter sets",
+     "instead of testing letter sets, find every letter set under which each rule holds for the whole left "
+     "column, and which of the letter sets puzzle setters use do; then which right phrases share them (the "
+     "right column may be left out)",
+     OptionId::Discover},
     {"--solutions", "", "", "Output", "only the solution phrases, each once, in report order", OptionId::Solutions},
     {"--json", "", "", "Output", "one JSON object per rule and letter set, and per property", OptionId::Json},
     {"--help", "-h", "", "Output", "show this help and exit", OptionId::Help},

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "app/search/command_line.h"
+#include "app/search/discover_output.h"
 #include "app/search/help_text.h"
 #include "app/search/output_stream.h"
 #include "app/search/progress.h"
@@ -15,6 +16,7 @@
 #include "app/search/word_lists.h"
 #include "platform/whole_file.h"
 #include "puzzle/box_lines.h"
+#include "puzzle/discovery.h"
 #include "puzzle/format_text.h"
 #include "puzzle/phrase_properties.h"
 #include "puzzle/phrase_search.h"
@@ -62,7 +64,7 @@ public:
 
         if (!options_.right.empty()) {
             if (!ReadRight(inputs)) return error_;
-        } else if (!ReadWordList(inputs, inputs.right)) {
+        } else if (options_.dictionary && !ReadWordList(inputs, inputs.right)) {
             return error_;
         }
 
@@ -187,6 +189,28 @@ std::string PropertyList()
     return list;
 }
 
+// Runs discovery and writes its outcome once it is complete: the text
+// ranks the runs by what they found. True when it found a solution (with
+// no right column: when anything holds for the whole left column).
+bool Discover(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
+{
+    const bool withRight = !options.right.empty() || options.dictionary;
+    DiscoveryInput input;
+    input.counts = options.ruleFlags[0];
+    input.alternation = options.ruleFlags[1];
+    input.leftText = inputs.left;
+    if (withRight) input.rightText = inputs.right;
+    DiscoveryRecord record;
+    progress.Searching(record.told);
+    RunDiscovery(input, record);
+    if (options.format == OutputFormat::Json) {
+        WriteDiscoveryJson(record, withRight, out);
+    } else {
+        WriteDiscoveryText(record, withRight, out);
+    }
+    return record.Found(withRight);
+}
+
 int Run(const std::vector<std::string>& args)
 {
     const ParsedCommandLine parsed = ParseCommandLine(args);
@@ -208,11 +232,12 @@ int Run(const std::vector<std::string>& args)
         return Fail(error);
     }
     OutputStream out(&progress);
-    const std::uint64_t found = Search(options, inputs, out, progress);
+    const bool found = options.discover ? Discover(options, inputs, out, progress)
+                                        : Search(options, inputs, out, progress) > 0;
     const bool written = out.Flush();
     progress.Stop();
     if (!written) return Fail("cannot write to standard output");
-    return found > 0 ? kSolutionFound : kNoSolution;
+    return found ? kSolutionFound : kNoSolution;
 }
 
 }  // namespace

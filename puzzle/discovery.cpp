@@ -1,0 +1,82 @@
+// Discovery: the left column's own analysis, a pass over the right column
+// for rule 2's groups, and one search for all the named sets.
+#include "puzzle/discovery.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "puzzle/box_lines.h"
+#include "puzzle/named_sets.h"
+#include "puzzle/phrase_chars.h"
+#include "puzzle/search.h"
+
+namespace vowlix {
+namespace {
+
+// Passes the named sets' passing runs and their solutions on, with the
+// rule 1 total each run shares.
+class NamedRuns final : public SearchSink {
+public:
+    NamedRuns(const LeftColumn& left, DiscoverySink& sink) : left_(left), sink_(sink) {}
+
+    void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool, std::string_view) override {}
+    void LeftPassed(std::int32_t rule, std::int64_t setNumber) override
+    {
+        const std::size_t set = static_cast<std::size_t>(setNumber - 1);
+        sink_.NamedPassed(set, rule, rule == 1 ? FirstTotal(NamedSets()[set].letters) : 0);
+    }
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex, std::string_view phrase) override
+    {
+        sink_.NamedSolution(static_cast<std::size_t>(setNumber - 1), rule, rightIndex, phrase);
+    }
+    void NoSolution(std::int32_t, std::int64_t) override {}
+
+private:
+    // The first left phrase's number of the set's letters: every left
+    // phrase holds as many when the run passes.
+    std::int64_t FirstTotal(std::string_view letters) const
+    {
+        if (left_.chars.empty()) return 0;
+        return std::count_if(left_.chars[0].begin(), left_.chars[0].end(),
+                             [&](Char c) { return c < 0x80 && letters.find(static_cast<char>(c)) != letters.npos; });
+    }
+
+    const LeftColumn& left_;
+    DiscoverySink& sink_;
+};
+
+void GroupSolutions(const LeftColumn& left, const AlternationGroups& groups, std::string_view rightText,
+                    DiscoverySink& sink)
+{
+    GroupAlternation test(left, groups);
+    PhraseReader reader;
+    std::size_t index = 0;
+    ForEachBoxLine(rightText, [&](std::string_view phrase) {
+        if (test.Alternates(reader.Read(phrase).chars)) sink.GroupSolution(index, phrase);
+        ++index;
+        return true;
+    });
+}
+
+}  // namespace
+
+void RunDiscovery(const DiscoveryInput& input, DiscoverySink& sink)
+{
+    const LeftColumn left = ReadLeftColumn(input.leftText);
+    if (input.counts) sink.FittingSets(left, FindEqualTotalSets(left));
+    if (input.alternation) {
+        const AlternationGroups groups = FindAlternationGroups(left);
+        sink.Groups(left, groups);
+        if (!groups.blocked && input.rightText) GroupSolutions(left, groups, *input.rightText, sink);
+    }
+    SearchBoxes boxes;
+    boxes.ruleFlags = {input.counts, input.alternation};
+    for (const NamedSet& set : NamedSets()) boxes.letterSets.push_back(set.letters);
+    boxes.leftText = input.leftText;
+    boxes.rightText = input.rightText.value_or(std::string_view());
+    NamedRuns runs(left, sink);
+    RunSearchOnBoxes(boxes, runs);
+}
+
+}  // namespace vowlix

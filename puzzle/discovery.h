@@ -1,0 +1,51 @@
+// Discovery: from the left column alone, every letter set under which each
+// rule holds (rule 1's fitting sets, rule 2's groups) and which of the named
+// letter sets pass, then which right phrases share each of them.
+//
+// Seam to the front ends: discovery takes the columns as their boxes' texts
+// and tells its outcome to a DiscoverySink, in this order: rule 1's fitting
+// sets, rule 2's groups and their solutions, then the named sets' runs as
+// the search tells them (rule by rule, set by set). The named sets go
+// through the search's batch engine in one search, as any letter sets do.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "puzzle/alternation_groups.h"
+#include "puzzle/count_subsets.h"
+#include "puzzle/left_column.h"
+
+namespace vowlix {
+
+struct DiscoveryInput {
+    bool counts = true;       // try rule 1
+    bool alternation = true;  // try rule 2
+    std::string_view leftText;
+    std::optional<std::string_view> rightText;  // none: the left column alone
+};
+
+// Phrases are views into the input texts, exactly as typed; `rightIndex`
+// counts from 0 and `setIndex` is the named set's place in NamedSets().
+class DiscoverySink {
+public:
+    virtual ~DiscoverySink() = default;
+    // Rule 1 over the left alphabet, when rule 1 is tried.
+    virtual void FittingSets(const LeftColumn& left, const EqualTotalSets& sets) = 0;
+    // Rule 2 over the left alphabet, when rule 2 is tried; then each right
+    // phrase that alternates under some letter set the groups allow.
+    virtual void Groups(const LeftColumn& left, const AlternationGroups& groups) = 0;
+    virtual void GroupSolution(std::size_t rightIndex, std::string_view phrase) = 0;
+    // A named set under which `rule` holds for the whole left column; for
+    // rule 1 `total` is the number every left phrase holds. Its solutions
+    // follow, in right-column order.
+    virtual void NamedPassed(std::size_t setIndex, std::int32_t rule, std::int64_t total) = 0;
+    virtual void NamedSolution(std::size_t setIndex, std::int32_t rule, std::size_t rightIndex,
+                               std::string_view phrase) = 0;
+};
+
+void RunDiscovery(const DiscoveryInput& input, DiscoverySink& sink);
+
+}  // namespace vowlix
