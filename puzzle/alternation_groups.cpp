@@ -48,46 +48,64 @@ AlternationGroups FindAlternationGroups(const LeftColumn& left)
 }
 
 GroupAlternation::GroupAlternation(const LeftColumn& left, const AlternationGroups& groups)
-    : left_(left), groups_(groups), groupNode_(groups.groups.size()), groupStamp_(groups.groups.size(), 0)
+    : left_(left), groups_(groups), groupCount_(static_cast<std::uint32_t>(groups.groups.size()))
 {
+    for (std::uint32_t b = 0; b < 0x80; ++b) byteNodes_[b] = NodeOf(UpperChar(b));
+    byteNodes_[kBlank] = {kSkip, 0};
+    // A byte from 0x80 up starts a character that must be decoded.
+    for (std::uint32_t b = 0x80; b < 256; ++b) byteNodes_[b] = {kDecode, 0};
 }
 
-std::pair<std::uint32_t, std::uint8_t> GroupAlternation::NodeOf(Char c)
+GroupAlternation::Node GroupAlternation::NodeOf(Char c)
 {
     const std::size_t index = left_.IndexOf(c);
-    if (index == LeftColumn::kNotInAlphabet) {
-        const auto [it, added] = outsideNode_.try_emplace(c, 0);
-        if (added) it->second = nodes_.Add();
-        return {it->second, 0};
-    }
-    const std::uint32_t group = groups_.groupOf[index];
-    if (groupStamp_[group] != stamp_) {
-        groupStamp_[group] = stamp_;
-        groupNode_[group] = nodes_.Add();
-    }
-    return {groupNode_[group], groups_.sideOf[index]};
+    if (index != LeftColumn::kNotInAlphabet) return {groups_.groupOf[index], groups_.sideOf[index]};
+    if (c < 0x80) return {groupCount_ + c, 0};
+    if (c >= kInvalidByte) return {groupCount_ + (c - kInvalidByte), 0};
+    const auto [it, added] = wideNodes_.try_emplace(c, 0);
+    if (added) it->second = groupCount_ + 256 + static_cast<std::uint32_t>(wideNodes_.size() - 1);
+    return {it->second, 0};
 }
 
-bool GroupAlternation::Alternates(const std::vector<Char>& phrase)
+bool GroupAlternation::Alternates(std::string_view phrase)
 {
-    for (std::size_t i = 1; i < phrase.size(); ++i) {
-        if (phrase[i] == phrase[i - 1]) return false;
+    nodes_.Reset(groupCount_ + 256);
+    Node previous{kSkip, 0};
+    for (const char byte : phrase) {
+        const auto b = static_cast<unsigned char>(byte);
+        const Node current = byteNodes_[b];
+        if (current.id == kSkip) continue;
+        if (current.id == kDecode) return Alternates(reader_.Read(phrase).chars);
+        if (previous.id != kSkip) {
+            // The two characters must differ in side: their nodes must differ
+            // by the sides they hold within their groups, and one more. Two
+            // of one group differ by their sides alone.
+            if (current.id == previous.id) {
+                if (current.side == previous.side) return false;
+            } else if (!nodes_.Join(previous.id, current.id,
+                                    static_cast<std::uint8_t>(1 ^ previous.side ^ current.side))) {
+                return false;
+            }
+        }
+        previous = current;
     }
-    if (phrase.size() < 2) return true;
-    if (++stamp_ == 0) {
-        // The stamp wrapped: no old mark may pass for a new one.
-        std::fill(groupStamp_.begin(), groupStamp_.end(), 0);
-        stamp_ = 1;
+    return true;
+}
+
+bool GroupAlternation::Alternates(const std::vector<Char>& chars)
+{
+    for (std::size_t i = 1; i < chars.size(); ++i) {
+        if (chars[i] == chars[i - 1]) return false;
     }
-    nodes_.Reset(0);
-    outsideNode_.clear();
-    auto previous = NodeOf(phrase[0]);
-    for (std::size_t i = 1; i < phrase.size(); ++i) {
-        const auto current = NodeOf(phrase[i]);
-        // The two characters must differ in side: their nodes must differ by
-        // the sides they hold within their groups, and one more.
-        const auto relation = static_cast<std::uint8_t>(1 ^ previous.second ^ current.second);
-        if (!nodes_.Join(previous.first, current.first, relation)) return false;
+    if (chars.size() < 2) return true;
+    wideNodes_.clear();
+    nodes_.Reset(groupCount_ + 256 + static_cast<std::uint32_t>(chars.size()));
+    Node previous = NodeOf(chars[0]);
+    for (std::size_t i = 1; i < chars.size(); ++i) {
+        const Node current = NodeOf(chars[i]);
+        if (!nodes_.Join(previous.id, current.id, static_cast<std::uint8_t>(1 ^ previous.side ^ current.side))) {
+            return false;
+        }
         previous = current;
     }
     return true;

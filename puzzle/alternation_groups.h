@@ -7,11 +7,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "puzzle/left_column.h"
+#include "puzzle/phrase_chars.h"
 #include "puzzle/parity_union_find.h"
 
 namespace vowlix {
@@ -46,24 +49,41 @@ AlternationGroups FindAlternationGroups(const LeftColumn& left);
 // Whether a phrase alternates under at least one letter set under which the
 // whole left column alternates: the groups with the phrase's own neighbour
 // pairs added still split in two. For a column that is not blocked.
+//
+// Each of the phrase's characters stands for a node: its group's (with its
+// side in the group), or one of its own for a character outside the left
+// alphabet. A phrase of ASCII alone, as most of a word list is, is read
+// byte by byte through a table; others are read as the rules read them.
 class GroupAlternation {
 public:
     GroupAlternation(const LeftColumn& left, const AlternationGroups& groups);
-    bool Alternates(const std::vector<Char>& phrase);
+    // `phrase` as typed.
+    bool Alternates(std::string_view phrase);
+    // The phrase's compared characters.
+    bool Alternates(const std::vector<Char>& chars);
 
 private:
-    // The phrase's node for `c` and the side of `c` relative to it.
-    std::pair<std::uint32_t, std::uint8_t> NodeOf(Char c);
+    struct Node {
+        std::uint32_t id;
+        std::uint8_t side;
+    };
+    static constexpr std::uint32_t kSkip = UINT32_MAX;
+    static constexpr std::uint32_t kDecode = UINT32_MAX - 1;
+
+    Node NodeOf(Char c);
 
     const LeftColumn& left_;
     const AlternationGroups& groups_;
+    std::uint32_t groupCount_ = 0;
+    // Nodes: the groups, then one per byte value (ASCII characters outside
+    // the alphabet, invalid bytes), then the other characters outside it,
+    // numbered per phrase.
+    // Each byte's node as ApplyRule reads it: kSkip for a blank, kDecode
+    // from 0x80 up.
+    std::array<Node, 256> byteNodes_{};
     ParityUnionFind nodes_;
-    // Per phrase: the node of each group met, marked by the phrase's stamp,
-    // and the node of each character outside the alphabet.
-    std::vector<std::uint32_t> groupNode_;
-    std::vector<std::uint32_t> groupStamp_;
-    std::uint32_t stamp_ = 0;
-    std::unordered_map<Char, std::uint32_t> outsideNode_;
+    std::unordered_map<Char, std::uint32_t> wideNodes_;
+    PhraseReader reader_;
 };
 
 }  // namespace vowlix

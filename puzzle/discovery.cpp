@@ -8,7 +8,6 @@
 
 #include "puzzle/box_lines.h"
 #include "puzzle/named_sets.h"
-#include "puzzle/phrase_chars.h"
 #include "puzzle/search.h"
 
 namespace vowlix {
@@ -50,10 +49,9 @@ void GroupSolutions(const LeftColumn& left, const AlternationGroups& groups, std
                     DiscoverySink& sink)
 {
     GroupAlternation test(left, groups);
-    PhraseReader reader;
     std::size_t index = 0;
     ForEachBoxLine(rightText, [&](std::string_view phrase) {
-        if (test.Alternates(reader.Read(phrase).chars)) sink.GroupSolution(index, phrase);
+        if (test.Alternates(phrase)) sink.GroupSolution(index, phrase);
         ++index;
         return true;
     });

@@ -1,8 +1,10 @@
 // Union-find that also keeps, for each element, which of two sides it is on
 // relative to the others of its set: the test of whether a graph splits in
-// two, one edge at a time.
+// two, one edge at a time. Starting over takes constant time, so one
+// structure serves phrase after phrase of a long word list.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -11,23 +13,25 @@ namespace vowlix {
 
 class ParityUnionFind {
 public:
+    // Makes each of the elements 0 to size - 1 a set of its own.
     void Reset(std::uint32_t size)
     {
-        parent_.resize(size);
-        parity_.assign(size, 0);
-        for (std::uint32_t i = 0; i < size; ++i) parent_[i] = i;
-    }
-    std::uint32_t Add()
-    {
-        const auto id = static_cast<std::uint32_t>(parent_.size());
-        parent_.push_back(id);
-        parity_.push_back(0);
-        return id;
+        if (size > parent_.size()) {
+            parent_.resize(size);
+            parity_.resize(size);
+            stamp_.resize(size, 0);
+        }
+        if (++generation_ == 0) {
+            // The stamp wrapped: no old mark may pass for a new one.
+            std::fill(stamp_.begin(), stamp_.end(), 0);
+            generation_ = 1;
+        }
     }
 
     // The set's root and the side of `x` relative to it (0 or 1).
     std::pair<std::uint32_t, std::uint8_t> Find(std::uint32_t x)
     {
+        Touch(x);
         std::uint8_t side = 0;
         std::uint32_t root = x;
         while (parent_[root] != root) {
@@ -61,8 +65,19 @@ public:
     }
 
 private:
+    // An element not yet met since the last Reset starts as a set of its own.
+    void Touch(std::uint32_t x)
+    {
+        if (stamp_[x] == generation_) return;
+        stamp_[x] = generation_;
+        parent_[x] = x;
+        parity_[x] = 0;
+    }
+
     std::vector<std::uint32_t> parent_;
     std::vector<std::uint8_t> parity_;
+    std::vector<std::uint32_t> stamp_;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace vowlix

@@ -27,10 +27,16 @@ void DiscoveryRecord::Groups(const LeftColumn& left, const AlternationGroups& fo
     if (found.blocked) blockingPhrase = left.phrases[found.blocked->word - 1];
 }
 
-void DiscoveryRecord::GroupSolution(std::size_t, std::string_view phrase)
+bool DiscoveryRecord::FirstOfItsText(std::size_t rightIndex, std::string_view phrase)
+{
+    const auto [it, added] = firstIndex_.try_emplace(phrase, rightIndex);
+    return added || it->second == rightIndex;
+}
+
+void DiscoveryRecord::GroupSolution(std::size_t rightIndex, std::string_view phrase)
 {
     told.fetch_add(1, std::memory_order_relaxed);
-    if (groupSeen_.insert(phrase).second) groupSolutions.push_back(phrase);
+    if (FirstOfItsText(rightIndex, phrase)) groupSolutions.push_back(phrase);
 }
 
 void DiscoveryRecord::NamedPassed(std::size_t setIndex, std::int32_t rule, std::int64_t total)
@@ -50,11 +56,12 @@ void DiscoveryRecord::NamedPassed(std::size_t setIndex, std::int32_t rule, std::
                               [&](const PassingRun& r) { return r.setIndex == setIndex && r.rule == rule; });
 }
 
-void DiscoveryRecord::NamedSolution(std::size_t setIndex, std::int32_t rule, std::size_t, std::string_view phrase)
+void DiscoveryRecord::NamedSolution(std::size_t setIndex, std::int32_t rule, std::size_t rightIndex,
+                                    std::string_view phrase)
 {
     told.fetch_add(1, std::memory_order_relaxed);
     if (current_ == nullptr || current_->setIndex != setIndex || current_->rule != rule) return;
-    if (current_->seen.insert(phrase).second) current_->solutions.push_back(phrase);
+    if (FirstOfItsText(rightIndex, phrase)) current_->solutions.push_back(phrase);
 }
 
 bool DiscoveryRecord::Found(bool withRight) const
@@ -75,14 +82,13 @@ std::string Plural(std::uint64_t n, std::string_view one, std::string_view many)
     return FormatText("%d %s", {static_cast<std::int64_t>(n), n == 1 ? one : many});
 }
 
-// How a run reads for a person: "rule 2, vowels and Y (AEIOUY) alternate
-// with the other letters".
+// How a run reads for a person: "rule 2, vowels and Y (AEIOUY) alternate".
 std::string RunText(const PassingRun& run)
 {
     const NamedSet& set = NamedSets()[run.setIndex];
-    if (run.rule == 2) return FormatText("rule 2: %s (%s) alternate with the other letters", {set.name, set.letters});
-    if (run.total == 0) return FormatText("rule 1: none of %s (%s)", {set.name, set.letters});
-    return FormatText("rule 1: %s of %s (%s) in each phrase",
+    if (run.rule == 2) return FormatText("rule 2, %s (%s) alternate", {set.name, set.letters});
+    if (run.total == 0) return FormatText("rule 1, none of %s (%s)", {set.name, set.letters});
+    return FormatText("rule 1, %s of %s (%s) in each phrase",
                       {Plural(static_cast<std::uint64_t>(run.total), "letter", "letters"), set.name, set.letters});
 }
 
@@ -112,11 +118,11 @@ std::vector<const PassingRun*> Ranked(const std::vector<PassingRun>& runs)
 void WriteNamedRuns(const DiscoveryRecord& record, bool withRight, OutputStream& out)
 {
     if (record.runs.empty()) {
-        out.Write("No named letter set holds for the whole left column.\n");
+        out.Write("No named letter set holds for every left phrase.\n");
         return;
     }
-    out.Write(withRight ? "Named letter sets that hold for the whole left column, fewest solutions first:\n"
-                        : "Named letter sets that hold for the whole left column:\n");
+    out.Write(withRight ? "Named letter sets that hold for every left phrase, fewest solutions first:\n"
+                        : "Named letter sets that hold for every left phrase:\n");
     if (!withRight) {
         for (const PassingRun& run : record.runs) out.Write(FormatText("  %s\n", {RunText(run)}));
         return;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "app/search/output_stream.h"
@@ -24,7 +24,6 @@ struct PassingRun {
     std::int32_t rule = 0;
     std::int64_t total = 0;  // rule 1's common number
     std::vector<std::string_view> solutions;
-    std::unordered_set<std::string_view> seen;
 };
 
 class DiscoveryRecord final : public DiscoverySink {
@@ -54,9 +53,14 @@ public:
     std::atomic<std::uint64_t> told{0};
 
 private:
+    // A phrase whose text stood earlier in the right column is left out:
+    // the earlier one had the same outcome in the same run.
+    bool FirstOfItsText(std::size_t rightIndex, std::string_view phrase);
+
     // The search tells each run's solutions right after it passes.
     PassingRun* current_ = nullptr;
-    std::unordered_set<std::string_view> groupSeen_;
+    // The right-column index of each solution text's first line.
+    std::unordered_map<std::string_view, std::size_t> firstIndex_;
 };
 
 void WriteDiscoveryText(const DiscoveryRecord& record, bool withRight, OutputStream& out);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kOpening =
     "Usage: vowlix-search --left FILE (--right FILE | --dictionary LIST) [OPTION]...\n"
+    "  or:  vowlix-search --discover --left FILE [--right FILE | --dictionary LIST]\n"
     "Tests letter rules on the phrases of a left column, one phrase per line, and\n"
     "prints which phrases of a right column share what the whole left column\n"
     "shares: the report the Vowlix window shows, with no message boxes.\n";
@@ -19,7 +20,18 @@ constexpr std::string_view kClose =
     "other empty line is a phrase. Blanks in a phrase are ignored, and a to z\n"
     "match A to Z.\n"
     "\n"
-    "Exit status: 0 when there is a solution, 1 when there is none, 2 on an error.\n";
+    "With --discover the letter sets are found, not given: every set under which\n"
+    "each rule holds for the whole left column, and the named sets puzzle setters\n"
+    "use (vowels, straight-line capitals, Roman numerals, ...) that do, those that\n"
+    "single out the fewest right phrases first. On the window's sample puzzle:\n"
+    "  Named letter sets that hold for every left phrase, fewest solutions first:\n"
+    "    rule 2, vowels and Y (AEIOUY) alternate: 1 solution\n"
+    "      Demi Lovato\n"
+    "  ...\n"
+    "    AEIOUY | BDGJKLMNPSTW\n"
+    "\n"
+    "Exit status: 0 when there is a solution, 1 when there is none, 2 on an error.\n"
+    "With --discover and no right column: 0 when something holds, else 1.\n";
 
 // Where an option's description starts, and the last column it may fill.
 constexpr std::size_t kDescriptionColumn = 22;

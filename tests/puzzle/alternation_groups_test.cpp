@@ -113,7 +113,7 @@ TEST(GroupAlternation, AgreesWithRule2UnderEveryLetterSet)
             }
             std::sort(alphabet.begin(), alphabet.end());
             alphabet.erase(std::unique(alphabet.begin(), alphabet.end()), alphabet.end());
-            EXPECT_EQ(test.Alternates(chars), AlternatesUnderSomeSet(left, right, alphabet))
+            EXPECT_EQ(test.Alternates(std::string_view(right)), AlternatesUnderSomeSet(left, right, alphabet))
                 << "left " << Escaped(box) << ", right " << Escaped(right);
         }
     }

@@ -49,9 +49,9 @@ void PrintTo(const DiscoverCase& c, std::ostream* os) { *os << c.name; }
 const DiscoverCase kCases[] = {
     {"left_column_alone_rule_2",
      "", {"--rule", "2"},
-     "Named letter sets that hold for the whole left column:\n"
-     "  rule 2: vowels and Y (AEIOUY) alternate with the other letters\n"
-     "  rule 2: consonants without Y (BCDFGHJKLMNPQRSTVWXZ) alternate with the other letters\n"
+     "Named letter sets that hold for every left phrase:\n"
+     "  rule 2, vowels and Y (AEIOUY) alternate\n"
+     "  rule 2, consonants without Y (BCDFGHJKLMNPQRSTVWXZ) alternate\n"
      "\n"
      "Rule 2 for any letter set: the left column alternates exactly when the set\n"
      "holds one side of each group and nothing of its other side:\n"
@@ -62,7 +62,7 @@ const DiscoverCase kCases[] = {
      "\"groups\":[]}\n",
      1},
     {"odd_loop_text", "ab\nbc\nca\n", {"--rule", "2", "--right", "right.txt"},
-     "No named letter set holds for the whole left column.\n"
+     "No named letter set holds for every left phrase.\n"
      "\n"
      "Rule 2 for any letter set: no letter set lets the left column alternate.\n"
      "Left phrase 3 (ca) has CA: the neighbours before put C and A on one side.\n",
@@ -103,8 +103,8 @@ TEST_F(Discover, NoFittingSetOfTheLeftAlphabet)
 {
     Write("left.txt", "a\naa\n");
     const RunResult run = Run({"--discover", "--left", "left.txt", "--rule", "1"});
-    EXPECT_TRUE(run.out.starts_with("Named letter sets that hold for the whole left column:\n"
-                                    "  rule 1: none of consonants (BCDFGHJKLMNPQRSTVWXYZ)\n"))
+    EXPECT_TRUE(run.out.starts_with("Named letter sets that hold for every left phrase:\n"
+                                    "  rule 1, none of consonants (BCDFGHJKLMNPQRSTVWXYZ)\n"))
         << run.out;
     EXPECT_TRUE(run.out.ends_with("\nRule 1 for any letter set: no set of the left column's 1 character\n"
                                   "(A) gives every left phrase the same number of its letters.\n"))
@@ -142,8 +142,8 @@ TEST_F(Discover, NamedSetsThroughAWordList)
     const RunResult text = Run({"--discover", "--left", "left.txt", "--dictionary", "small", "--dic-ini", "Dic.ini"});
     // The run that singles out one phrase comes first.
     EXPECT_TRUE(text.out.starts_with(
-        "Named letter sets that hold for the whole left column, fewest solutions first:\n"
-        "  rule 1: 5 letters of Roman numerals (CDILMVX) in each phrase: 1 solution\n"
+        "Named letter sets that hold for every left phrase, fewest solutions first:\n"
+        "  rule 1, 5 letters of Roman numerals (CDILMVX) in each phrase: 1 solution\n"
         "    vivid\n"))
         << text.out;
 }
