@@ -116,6 +116,14 @@ std::optional<std::size_t> ControlRow(std::string_view name)
     return std::nullopt;
 }
 
+std::string_view SpokenName(const ControlSpec& row)
+{
+    for (const ControlSpec& caption : kControls) {
+        if (!caption.labelFor.empty() && caption.labelFor == row.name) return caption.text;
+    }
+    return row.accessibleName;
+}
+
 const FontSpec& FontOf(const ControlSpec& row)
 {
     const ControlSpec* entry = &row;

@@ -93,6 +93,10 @@ const ControlSpec* FindControl(std::string_view name);
 // controls; nothing for an unknown name.
 std::optional<std::size_t> ControlRow(std::string_view name);
 
+// What a screen reader calls the control: the text of the caption that
+// names it (labelFor), or else its accessible name.
+std::string_view SpokenName(const ControlSpec& row);
+
 // The font and background a row shows: its own, or its parent's when it
 // takes the parent's, up to the window.
 const FontSpec& FontOf(const ControlSpec& row);

@@ -23,6 +23,7 @@
 #include "ui/form1_layout.h"
 #include "ui/link_settings.h"
 #include "ui/win32/form1.h"
+#include "ui/win32/memo.h"
 #include "ui/win32/rules_box.h"
 
 namespace vowlix::win32 {
@@ -397,22 +398,134 @@ TEST_F(Form1Test, SearchIsNotEnteredAgainWhileItsNoticeIsOpen)
     EXPECT_EQ(notices.size(), 2u);
 }
 
-// What the accessibility layer tells a screen reader: the letter-set box
-// is named by its caption, Label3.
-TEST_F(Form1Test, TheLetterSetBoxIsNamedByItsCaption)
+// The accessible object of a control, as a screen reader gets it.
+struct Accessible {
+    explicit Accessible(HWND control)
+    {
+        EXPECT_EQ(AccessibleObjectFromWindow(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&object)),
+                  S_OK);
+    }
+    ~Accessible()
+    {
+        if (object) object->Release();
+    }
+    Accessible(const Accessible&) = delete;
+    Accessible& operator=(const Accessible&) = delete;
+
+    static VARIANT Child(LONG id)
+    {
+        VARIANT child{};
+        child.vt = VT_I4;
+        child.lVal = id;
+        return child;
+    }
+    static std::string Take(BSTR text)
+    {
+        std::string result = Utf8(text ? text : L"");
+        SysFreeString(text);
+        return result;
+    }
+    std::string Name(LONG id = CHILDID_SELF) const
+    {
+        BSTR name = nullptr;
+        return object && object->get_accName(Child(id), &name) == S_OK ? Take(name) : "(no name)";
+    }
+    LONG Number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), LONG id) const
+    {
+        VARIANT value{};
+        if (!object || (object->*get)(Child(id), &value) != S_OK || value.vt != VT_I4) return -1;
+        return value.lVal;
+    }
+    LONG Role(LONG id = CHILDID_SELF) const { return Number(&IAccessible::get_accRole, id); }
+    LONG State(LONG id = CHILDID_SELF) const { return Number(&IAccessible::get_accState, id); }
+    std::string DefaultAction(LONG id) const
+    {
+        BSTR action = nullptr;
+        return object && object->get_accDefaultAction(Child(id), &action) == S_OK ? Take(action) : "(none)";
+    }
+
+    IAccessible* object = nullptr;
+};
+
+// Every box is named as a screen reader should say it: by the caption
+// beside it, or else by what it is for.
+TEST_F(Form1Test, EveryBoxIsNamedByItsCaptionOrItsPurpose)
 {
-    IAccessible* accessible = nullptr;
-    ASSERT_EQ(AccessibleObjectFromWindow(form->LettersMemo, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&accessible)),
-              S_OK);
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
-    EXPECT_EQ(Utf8(name ? name : L""), FindControl("Label3")->text);
-    SysFreeString(name);
-    accessible->Release();
+    const std::pair<HWND, std::string> named[] = {
+        {form->Memo1, "Puzzle statement"},
+        {form->ResultsMemo, "Results"},
+        {form->Memo4, "Instructions"},
+        {form->TestList1, "Left column phrases"},
+        {form->TestList2, "Right column phrases"},
+        {form->RulesBox, std::string(FindControl("Label2")->text)},
+        {form->LettersMemo, std::string(FindControl("Label3")->text)},
+    };
+    for (const auto& [box, name] : named) EXPECT_EQ(Accessible(box).Name(), name) << WindowText(box);
+    // The text box is still the system's own object underneath.
+    BSTR value = nullptr;
+    ASSERT_EQ(Accessible(form->LettersMemo).object->get_accValue(Accessible::Child(CHILDID_SELF), &value), S_OK);
+    EXPECT_EQ(Accessible::Take(value), MemoText(form->LettersMemo));
+}
+
+// The rules are a list of check boxes, each named by its rule and checked
+// when it is ticked; its default action ticks or unticks it.
+TEST_F(Form1Test, TheRulesAreCheckBoxesThatTellTheirTicks)
+{
+    const Accessible rules(form->RulesBox);
+    ASSERT_NE(rules.object, nullptr);
+    EXPECT_EQ(rules.Role(), ROLE_SYSTEM_LIST);
+    LONG count = 0;
+    ASSERT_EQ(rules.object->get_accChildCount(&count), S_OK);
+    ASSERT_EQ(count, 2);
+    for (LONG id = 1; id <= 2; ++id) {
+        EXPECT_EQ(rules.Role(id), ROLE_SYSTEM_CHECKBUTTON) << id;
+        EXPECT_EQ(rules.Name(id), RulesBoxItems()[static_cast<std::size_t>(id - 1)]) << id;
+        EXPECT_EQ(rules.State(id) & STATE_SYSTEM_CHECKED, 0) << id;
+        EXPECT_EQ(rules.DefaultAction(id), "Check") << id;
+    }
+    ClickRule(0, true);
+    EXPECT_EQ(rules.State(1), STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_SELECTED |
+                                  STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED);
+    EXPECT_EQ(rules.State(2), STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE);
+    EXPECT_EQ(rules.DefaultAction(1), "Uncheck");
+    VARIANT focus{};
+    ASSERT_EQ(rules.object->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.vt, VT_I4);
+    EXPECT_EQ(focus.lVal, 1);
+
+    EXPECT_EQ(rules.object->accDoDefaultAction(Accessible::Child(2)), S_OK);
+    EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{true, true}));
+    EXPECT_NE(rules.State(2) & STATE_SYSTEM_CHECKED, 0);
+    EXPECT_EQ(rules.Role(3), -1);
+}
+
+std::vector<std::pair<HWND, LONG>>* stateChanges = nullptr;
+
+void CALLBACK RecordStateChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (stateChanges && object == OBJID_CLIENT) stateChanges->emplace_back(window, child);
+}
+
+// A tick changed by the mouse or by Space is told as a state change of its
+// row; a click that only selects a row changes no tick and tells none.
+TEST_F(Form1Test, ATickChangeIsToldAsAStateChangeOfItsRow)
+{
+    std::vector<std::pair<HWND, LONG>> seen;
+    stateChanges = &seen;
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_STATECHANGE, nullptr,
+                                               RecordStateChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    ClickRule(1, false);
+    ClickRule(1, true);
+    Press(VK_SPACE);
+    Press(VK_UP);
+    Press(VK_SPACE);
+    Pump(Window());
+    UnhookWinEvent(hook);
+    stateChanges = nullptr;
+    std::erase_if(seen, [&](const auto& change) { return change.first != form->RulesBox; });
+    EXPECT_EQ(seen, (std::vector<std::pair<HWND, LONG>>{{form->RulesBox, 2}, {form->RulesBox, 2}, {form->RulesBox, 1}}));
+    EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{true, false}));
 }
 
 TEST_F(Form1Test, EscapeInABoxLeavesTheWindowWhole)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/win32/utf16.h"
+#include "ui/win32/box_accessible.h"
 #include "ui/win32/memo.h"
 #include "ui/win32/push_button.h"
 #include "ui/win32/rules_box.h"
@@ -87,6 +88,9 @@ HWND MakeControl(ControlSpec& row, HWND parent, int id, int dpi, Looks& looks, v
                                          GetModuleHandleW(nullptr), createParam);
     if (!control) throw std::runtime_error("A control of the main window could not be created");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (row.kind == ControlKind::Memo || row.kind == ControlKind::CheckListBox) {
+        if (const ControlSpec* declared = FindControl(row.name)) SetAccessibleRow(control, *declared);
+    }
     switch (row.kind) {
     case ControlKind::Memo:
         AttachMemo(control);

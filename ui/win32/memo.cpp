@@ -2,6 +2,7 @@
 #include "ui/win32/memo.h"
 
 #include "platform/win32/utf16.h"
+#include "ui/win32/box_accessible.h"
 #include "ui/win32/subclass.h"
 
 namespace vowlix::win32 {
@@ -28,6 +29,12 @@ std::wstring WithBoxLineBreaks(std::wstring_view text)
 
 LRESULT CALLBACK MemoProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_GETOBJECT) {
+        LRESULT answer = 0;
+        if (AnswerGetObject(edit, wParam, lParam, answer)) return answer;
+    } else if (message == WM_NCDESTROY) {
+        ClearAccessibleRow(edit);
+    }
     const LRESULT result = CallOriginalProc(edit, message, wParam, lParam);
     // The dialog navigation selects all of a box that says it can set a
     // selection; a box of many lines is not meant to be retyped whole.

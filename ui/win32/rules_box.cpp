@@ -4,22 +4,13 @@
 #include <string>
 
 #include "platform/win32/utf16.h"
+#include "ui/win32/box_accessible.h"
 #include "ui/win32/subclass.h"
 
 namespace vowlix::win32 {
 namespace {
 
 int CheckAreaWidth(HWND list) { return static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0)); }
-
-void ToggleRule(HWND list, int index)
-{
-    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    if (index < 0 || index >= count) return;
-    SendMessageW(list, LB_SETITEMDATA, index, RuleTicked(list, index) ? 0 : 1);
-    RECT item{};
-    SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
-    InvalidateRect(list, &item, FALSE);
-}
 
 // The item under a click in client coordinates, when the click hit its
 // check box; -1 otherwise.
@@ -51,6 +42,14 @@ LRESULT CALLBACK RulesBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
         // Space toggles the selected rule; no letter searches the items.
         if (wParam == L' ') ToggleRule(list, static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
         return 0;
+    case WM_GETOBJECT: {
+        LRESULT answer = 0;
+        if (AnswerGetObject(list, wParam, lParam, answer)) return answer;
+        break;
+    }
+    case WM_NCDESTROY:
+        ClearAccessibleRow(list);
+        break;
     default:
         break;
     }
@@ -69,6 +68,18 @@ void AddRule(HWND list, std::string_view caption)
 {
     const LRESULT index = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(caption).c_str()));
     if (index >= 0) SendMessageW(list, LB_SETITEMDATA, index, 0);
+}
+
+void ToggleRule(HWND list, int index)
+{
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    if (index < 0 || index >= count) return;
+    SendMessageW(list, LB_SETITEMDATA, index, RuleTicked(list, index) ? 0 : 1);
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    InvalidateRect(list, &item, FALSE);
+    // A screen reader says the new tick of the row (child IDs count from 1).
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, list, OBJID_CLIENT, index + 1);
 }
 
 bool RuleTicked(HWND list, int index) { return SendMessageW(list, LB_GETITEMDATA, index, 0) == 1; }

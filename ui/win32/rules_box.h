@@ -3,7 +3,8 @@
 //
 // A click on an item's check box, or Space, toggles its tick; a click on
 // the text only selects it. Typed letters do not search the items. The tick
-// of each item is its item data (0 or 1).
+// of each item is its item data (0 or 1); screen readers are told the rows
+// as check boxes (box_accessible.h).
 #pragma once
 
 #include <windows.h>
@@ -21,6 +22,10 @@ void AttachRulesBox(HWND list, int itemHeight);
 void AddRule(HWND list, std::string_view caption);
 
 bool RuleTicked(HWND list, int index);
+
+// Ticks the rule at `index` if it is not, or takes its tick away, and tells
+// screen readers of the row's new state.
+void ToggleRule(HWND list, int index);
 
 // The ticks in list order: item i is rule number i + 1.
 std::vector<bool> RuleFlags(HWND list);

@@ -1,0 +1,290 @@
+// The window's boxes to a screen reader: the system's objects, wrapped.
+#include "ui/win32/box_accessible.h"
+
+#include <oleacc.h>
+
+#include <string>
+
+#include "platform/win32/utf16.h"
+#include "ui/win32/rules_box.h"
+
+namespace vowlix::win32 {
+namespace {
+
+constexpr wchar_t kRowProperty[] = L"Vowlix.LayoutRow";
+
+BSTR ToBstr(const std::wstring& text) { return SysAllocStringLen(text.data(), static_cast<UINT>(text.size())); }
+
+// Hands every question to the system's object of the control, but the name
+// of the control itself and, in a rules list, everything about its rows.
+class BoxAccessible final : public IAccessible {
+public:
+    BoxAccessible(HWND control, IAccessible* system, std::wstring name, bool rules)
+        : control_(control), system_(system), name_(std::move(name)), rules_(rules)
+    {
+    }
+    BoxAccessible(const BoxAccessible&) = delete;
+    BoxAccessible& operator=(const BoxAccessible&) = delete;
+
+    // IUnknown. The enumerator of the system's object would list its own
+    // children: without one, a client asks for them by index.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    {
+        if (!object) return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+            *object = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        if (iid == IID_IOleWindow) return system_->QueryInterface(iid, object);
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0) delete this;
+        return static_cast<ULONG>(left);
+    }
+
+    // IDispatch: no type information; clients call IAccessible directly.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
+    {
+        if (!count) return E_POINTER;
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return system_->get_accParent(parent); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override
+    {
+        if (!rules_) return system_->get_accChildCount(count);
+        if (!count) return E_POINTER;
+        *count = RowCount();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override
+    {
+        if (!rules_) return system_->get_accChild(child, object);
+        if (!object) return E_POINTER;
+        *object = nullptr;
+        // The rows are simple elements of the list, with no object of their own.
+        return Row(child) >= 0 ? S_FALSE : E_INVALIDARG;
+    }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
+    {
+        if (!name) return E_POINTER;
+        if (IsSelf(child)) {
+            *name = ToBstr(name_);
+            return S_OK;
+        }
+        if (!rules_) return system_->get_accName(child, name);
+        const int row = Row(child);
+        if (row < 0) return E_INVALIDARG;
+        *name = ToBstr(RowText(row));
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
+    {
+        return system_->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override
+    {
+        return system_->get_accDescription(child, text);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
+    {
+        if (!rules_) return system_->get_accRole(child, role);
+        if (!role) return E_POINTER;
+        if (!IsSelf(child) && Row(child) < 0) return E_INVALIDARG;
+        role->vt = VT_I4;
+        role->lVal = IsSelf(child) ? ROLE_SYSTEM_LIST : ROLE_SYSTEM_CHECKBUTTON;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
+    {
+        if (!rules_ || IsSelf(child)) return system_->get_accState(child, state);
+        if (!state) return E_POINTER;
+        const int row = Row(child);
+        if (row < 0) return E_INVALIDARG;
+        LONG flags = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
+        if (CurrentRow() == row) {
+            flags |= STATE_SYSTEM_SELECTED;
+            if (GetFocus() == control_) flags |= STATE_SYSTEM_FOCUSED;
+        }
+        if (RuleTicked(control_, row)) flags |= STATE_SYSTEM_CHECKED;
+        state->vt = VT_I4;
+        state->lVal = flags;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override
+    {
+        return system_->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override
+    {
+        return system_->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* keys) override
+    {
+        return system_->get_accKeyboardShortcut(child, keys);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override
+    {
+        if (!rules_) return system_->get_accFocus(focus);
+        if (!focus) return E_POINTER;
+        if (GetFocus() != control_) {
+            focus->vt = VT_EMPTY;
+            return S_FALSE;
+        }
+        const int row = CurrentRow();
+        focus->vt = VT_I4;
+        focus->lVal = row >= 0 ? row + 1 : CHILDID_SELF;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override
+    {
+        if (!rules_) return system_->get_accSelection(selection);
+        if (!selection) return E_POINTER;
+        const int row = CurrentRow();
+        if (row < 0) {
+            selection->vt = VT_EMPTY;
+            return S_FALSE;
+        }
+        selection->vt = VT_I4;
+        selection->lVal = row + 1;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override
+    {
+        if (!rules_ || IsSelf(child)) return system_->get_accDefaultAction(child, action);
+        if (!action) return E_POINTER;
+        const int row = Row(child);
+        if (row < 0) return E_INVALIDARG;
+        *action = SysAllocString(RuleTicked(control_, row) ? L"Uncheck" : L"Check");
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override
+    {
+        if (!rules_ || IsSelf(child)) return system_->accSelect(flags, child);
+        const int row = Row(child);
+        if (row < 0) return E_INVALIDARG;
+        if (flags & SELFLAG_TAKEFOCUS) SetFocus(control_);
+        if (flags & (SELFLAG_TAKESELECTION | SELFLAG_ADDSELECTION)) SendMessageW(control_, LB_SETCURSEL, row, 0);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override
+    {
+        if (!rules_ || IsSelf(child)) return system_->accLocation(left, top, width, height, child);
+        if (!left || !top || !width || !height) return E_POINTER;
+        const int row = Row(child);
+        RECT item{};
+        if (row < 0 || SendMessageW(control_, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item)) == LB_ERR)
+            return E_INVALIDARG;
+        MapWindowPoints(control_, nullptr, reinterpret_cast<POINT*>(&item), 2);
+        *left = item.left;
+        *top = item.top;
+        *width = item.right - item.left;
+        *height = item.bottom - item.top;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override
+    {
+        return system_->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override
+    {
+        if (!rules_) return system_->accHitTest(x, y, child);
+        if (!child) return E_POINTER;
+        POINT point{x, y};
+        ScreenToClient(control_, &point);
+        RECT client{};
+        GetClientRect(control_, &client);
+        if (!PtInRect(&client, point)) return system_->accHitTest(x, y, child);
+        const LRESULT hit = SendMessageW(control_, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+        child->vt = VT_I4;
+        child->lVal = HIWORD(hit) == 0 ? LOWORD(hit) + 1 : CHILDID_SELF;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
+    {
+        if (!rules_ || IsSelf(child)) return system_->accDoDefaultAction(child);
+        const int row = Row(child);
+        if (row < 0) return E_INVALIDARG;
+        ToggleRule(control_, row);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override
+    {
+        return system_->put_accValue(child, value);
+    }
+
+private:
+    ~BoxAccessible() { system_->Release(); }
+
+    static bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+    int RowCount() const { return static_cast<int>(SendMessageW(control_, LB_GETCOUNT, 0, 0)); }
+    int CurrentRow() const { return static_cast<int>(SendMessageW(control_, LB_GETCURSEL, 0, 0)); }
+    // The list index of a row's child ID, or -1.
+    int Row(const VARIANT& child) const
+    {
+        if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > RowCount()) return -1;
+        return static_cast<int>(child.lVal - 1);
+    }
+    std::wstring RowText(int row) const
+    {
+        const auto length = SendMessageW(control_, LB_GETTEXTLEN, row, 0);
+        if (length <= 0) return {};
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        const auto copied = SendMessageW(control_, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+        return text;
+    }
+
+    LONG references_ = 1;
+    HWND control_;
+    IAccessible* system_;
+    std::wstring name_;
+    bool rules_;
+};
+
+}  // namespace
+
+void SetAccessibleRow(HWND control, const ControlSpec& row)
+{
+    SetPropW(control, kRowProperty, const_cast<ControlSpec*>(&row));
+}
+
+void ClearAccessibleRow(HWND control) { RemovePropW(control, kRowProperty); }
+
+bool AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return false;
+    const auto* row = static_cast<const ControlSpec*>(GetPropW(control, kRowProperty));
+    if (!row) return false;
+    IAccessible* system = nullptr;
+    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&system))))
+        return false;
+    // Nothing may escape into the system's code that sent the message: out
+    // of memory, the control answers as it would unwrapped.
+    BoxAccessible* wrapped = nullptr;
+    try {
+        wrapped = new BoxAccessible(control, system, Utf16(SpokenName(*row)), row->kind == ControlKind::CheckListBox);
+    } catch (...) {
+        system->Release();
+        return false;
+    }
+    result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(wrapped));
+    wrapped->Release();
+    return true;
+}
+
+}  // namespace vowlix::win32
