@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "ui/form1_layout.h"
 #include "ui/qt/check_list_box.h"
 #include "ui/qt/link_label.h"
 #include "ui/qt/memo.h"
@@ -90,6 +91,26 @@ QWidget* MakeWidget(const ControlSpec& row, QWidget* parent)
     return new QWidget(parent);
 }
 
+// The least contrast a text keeps against its background (WCAG's AA level).
+constexpr double kReadableContrast = 4.5;
+
+// The text colour of a row. On a background the layout fixes, the text is
+// the one the layout was drawn with, whatever the theme: a theme's light
+// text would be unreadable on the pale boxes. The link keeps its blue while
+// that is readable on the strip, and takes the theme's link colour when not.
+QColor TextColour(const ControlSpec& row, const QPalette& palette)
+{
+    const Colour declared = FontOf(row).colour;
+    if (BackgroundOf(row).source == Colour::Source::Rgb && declared.source == Colour::Source::System) {
+        return DefaultSchemeColour(declared.role);
+    }
+    const QColor text = ToQColor(declared, palette, palette.color(QPalette::WindowText));
+    if (row.kind == ControlKind::StaticText && ContrastRatio(text, palette.color(QPalette::Window)) < kReadableContrast) {
+        return palette.color(QPalette::Link);
+    }
+    return text;
+}
+
 // Background and text colours: the panel paints its window colour, text
 // boxes and lists their base colour; labels show their parent's.
 void ApplyColours(const ControlSpec& row, QWidget& widget)
@@ -101,8 +122,8 @@ void ApplyColours(const ControlSpec& row, QWidget& widget)
     if (row.kind == ControlKind::Memo || row.kind == ControlKind::CheckListBox) {
         palette.setColor(QPalette::Base, background);
     }
-    if (row.font != nullptr) {
-        const QColor text = ToQColor(row.font->colour, palette, palette.color(QPalette::WindowText));
+    if (row.font != nullptr || BackgroundOf(row).source == Colour::Source::Rgb) {
+        const QColor text = TextColour(row, palette);
         palette.setColor(QPalette::WindowText, text);
         palette.setColor(QPalette::Text, text);
     }

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vowlix {
 
 namespace {
@@ -65,6 +68,30 @@ QColor ToQColor(const Colour& colour, const QPalette& palette, const QColor& inh
         break;
     }
     return inherited;
+}
+
+QColor DefaultSchemeColour(SystemColour role)
+{
+    switch (role) {
+    case SystemColour::BtnFace: return QColor(240, 240, 240);
+    case SystemColour::Window: return QColor(255, 255, 255);
+    case SystemColour::WindowText: break;
+    }
+    return QColor(0, 0, 0);
+}
+
+double ContrastRatio(const QColor& one, const QColor& other)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        const QColor rgb = colour.toRgb();
+        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 }  // namespace vowlix

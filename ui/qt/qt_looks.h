@@ -21,4 +21,12 @@ QFont ToQFont(const FontSpec& font);
 // A fixed or system colour; `inherited` stands for the parent's colour.
 QColor ToQColor(const Colour& colour, const QPalette& palette, const QColor& inherited);
 
+// A system colour's value in the default scheme the layout was drawn with,
+// whatever the desktop's theme says.
+QColor DefaultSchemeColour(SystemColour role);
+
+// The contrast ratio of two colours, from 1 (alike) to 21 (black on
+// white), by their relative luminance.
+double ContrastRatio(const QColor& one, const QColor& other);
+
 }  // namespace vowlix
