@@ -12,6 +12,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -60,7 +61,12 @@ bool WriteErr(const char* bytes, std::size_t size) { return WriteAll(STDERR_FILE
 
 }  // namespace
 
-OutputStream::OutputStream(Progress* progress) : progress_(progress), buffer_(new char[kCapacity]) {}
+OutputStream::OutputStream(Progress* progress)
+    : progress_(progress != nullptr && OutputSharesErrorsTerminal() ? progress : nullptr),
+      lineByLine_(OutputIsTerminal()),
+      buffer_(new char[kCapacity])
+{
+}
 
 OutputStream::~OutputStream() { Flush(); }
 
@@ -76,6 +82,7 @@ void OutputStream::Write(std::string_view bytes)
     }
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
+    if (lineByLine_ && bytes.find('\n') != std::string_view::npos) Flush();
 }
 
 bool OutputStream::Flush()
@@ -110,10 +117,28 @@ bool InputIsTerminal()
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
 
+bool OutputIsTerminal()
+{
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
+// A process has one console at most.
+bool OutputSharesErrorsTerminal() { return OutputIsTerminal() && ErrorIsTerminal(); }
+
 #else
 
 bool ErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 bool InputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
+bool OutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
+bool OutputSharesErrorsTerminal()
+{
+    struct stat output {};
+    struct stat error {};
+    return OutputIsTerminal() && ErrorIsTerminal() && ::fstat(STDOUT_FILENO, &output) == 0 &&
+           ::fstat(STDERR_FILENO, &error) == 0 && output.st_rdev == error.st_rdev;
+}
 
 #endif
 

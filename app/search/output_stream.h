@@ -14,11 +14,14 @@ namespace vowlix::search {
 
 class Progress;
 
-// Standard output, written in large blocks. Bytes go out as they are (on
-// Windows in binary mode: a line ends in LF alone).
+// Standard output, written in large blocks, or line by line when it is a
+// terminal (as grep writes), so that a person sees each line as it is
+// found. Bytes go out as they are (on Windows in binary mode: a line ends in
+// LF alone).
 class OutputStream {
 public:
-    // `progress`, when given, is wiped before each write reaches the terminal.
+    // `progress`, when given, is wiped before each write when standard
+    // output is the terminal it is drawn on, and left alone otherwise.
     explicit OutputStream(Progress* progress = nullptr);
     ~OutputStream();
     OutputStream(const OutputStream&) = delete;
@@ -30,6 +33,7 @@ public:
     {
         if (used_ == kCapacity) Flush();
         buffer_[used_++] = byte;
+        if (byte == '\n' && lineByLine_) Flush();
     }
     // Writes out what is buffered. False, now and from then on, once a
     // write has failed (a full disk, a closed pipe).
@@ -40,6 +44,7 @@ private:
 
     static constexpr std::size_t kCapacity = std::size_t{1} << 20;
     Progress* progress_;
+    const bool lineByLine_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;
@@ -48,10 +53,13 @@ private:
 // Writes `text` to standard error at once.
 void WriteError(std::string_view text);
 
-// Whether standard error, or standard input, is a terminal (on Windows: a
-// console).
+// Whether standard error, standard input or standard output is a terminal
+// (on Windows: a console).
 bool ErrorIsTerminal();
 bool InputIsTerminal();
+bool OutputIsTerminal();
+// Whether standard output and standard error are one and the same terminal.
+bool OutputSharesErrorsTerminal();
 
 // Prepares the standard streams: binary output on Windows, UTF-8 for a
 // console there. Undone when the object goes, or by Ctrl+C.

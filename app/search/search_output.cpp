@@ -36,6 +36,7 @@ void SolutionPhrases::WriteOldest()
     oldest_ = (oldest_ + 1) % kWaiting;
     --count_;
     if (!written_.Insert(w.hash, w.phrase)) return;
+    phrasesWritten.fetch_add(1, std::memory_order_relaxed);
     out_.Write(w.phrase);
     out_.Put('\n');
 }

@@ -87,6 +87,9 @@ public:
     // Writes the phrases still waiting.
     void Finish();
 
+    // The phrases written so far; may be read from another thread.
+    std::atomic<std::uint64_t> phrasesWritten{0};
+
 private:
     void Write(std::size_t rightIndex, std::string_view phrase);
     void WriteOldest();

@@ -173,7 +173,8 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
                                    : options.format == OutputFormat::Json ? static_cast<PropertySink&>(json)
                                                                           : phrases;
     SolutionCounter counter(writer, propertyWriter);
-    progress.Searching(counter.found);
+    // The progress line counts what is printed: in --solutions, each phrase once.
+    progress.Searching(options.format == OutputFormat::Solutions ? phrases.phrasesWritten : counter.found);
     RunSearchOnBoxes(boxes, counter);
     RunPhraseSearch(phraseRuns, counter, counter);
     json.Finish();
