@@ -3,6 +3,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/win32/utf16.h"
 #else
 #include <unistd.h>
 #endif
@@ -24,11 +26,7 @@ std::string ExecutablePath()
         // Truncated: a long path; try again with room to spare.
         path.resize(path.size() * 2);
     }
-    const int size = static_cast<int>(path.size());
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, path.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, path.data(), size, utf8.data(), bytes, nullptr, nullptr);
-    return utf8;
+    return win32::Utf8(path);
 }
 
 #else

@@ -3,8 +3,11 @@
 // same character to the rules.
 //
 // The normaliser is the system's own Unicode library (ICU on Linux,
-// NormalizeString on Windows); nfc.cpp holds the portable part: the quick
-// check and the text model's handling of bytes that are not UTF-8.
+// NormalizeString on Windows): the core's one outside need, declared here
+// (IsNfcText, AppendNfcOfValidRun) and supplied from platform/
+// (platform/nfc_icu.cpp, platform/win32/nfc_win32.cpp), whose objects the
+// core's library holds. nfc.cpp holds the portable part: the quick check and
+// the text model's handling of bytes that are not UTF-8.
 #pragma once
 
 #include <string>
@@ -43,12 +46,12 @@ std::string Nfc(std::string_view text);
 
 // The system's quick check: true when every maximal run of valid UTF-8 in
 // `text` is in NFC (a byte that is not UTF-8 is read as U+FFFD, which
-// composes with nothing and so parts the runs as the text model does). One
-// definition per system (nfc_icu.cpp, nfc_win32.cpp).
+// composes with nothing and so parts the runs as the text model does).
+// Supplied from platform/, one definition per system.
 bool IsNfcText(std::string_view text);
 
 // The system normaliser: appends the NFC form of `run`, which is valid
-// UTF-8, to `out`. One definition per system (nfc_icu.cpp, nfc_win32.cpp).
+// UTF-8, to `out`. Supplied from platform/, one definition per system.
 void AppendNfcOfValidRun(std::string_view run, std::string& out);
 
 }  // namespace vowlix

@@ -47,27 +47,59 @@ int CheckedLength(std::size_t size)
     return static_cast<int>(size);
 }
 
+// `utf8` into `out` through the system's converter with `flags`; false
+// when the converter refuses it.
+bool Convert(std::string_view utf8, DWORD flags, std::wstring& out)
+{
+    out.clear();
+    if (utf8.empty()) return true;
+    const int length = CheckedLength(utf8.size());
+    const int units = MultiByteToWideChar(CP_UTF8, flags, utf8.data(), length, nullptr, 0);
+    if (units <= 0) return false;
+    out.resize(static_cast<std::size_t>(units));
+    MultiByteToWideChar(CP_UTF8, flags, utf8.data(), length, out.data(), units);
+    return true;
+}
+
 }  // namespace
+
+void AssignUtf16(std::string_view text, std::wstring& out)
+{
+    std::string storage;
+    Convert(ValidUtf8(text, storage), 0, out);
+}
 
 std::wstring Utf16(std::string_view text)
 {
-    if (text.empty()) return {};
-    std::string storage;
-    const std::string_view utf8 = ValidUtf8(text, storage);
-    const int length = CheckedLength(utf8.size());
-    const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(units), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), units);
+    std::wstring wide;
+    AssignUtf16(text, wide);
     return wide;
+}
+
+std::optional<std::wstring> ExactUtf16(std::string_view utf8)
+{
+    std::wstring wide;
+    if (utf8.size() > static_cast<std::size_t>(INT_MAX) || !Convert(utf8, MB_ERR_INVALID_CHARS, wide)) {
+        return std::nullopt;
+    }
+    return wide;
+}
+
+void AppendUtf8(std::wstring_view utf16, std::string& out)
+{
+    if (utf16.empty()) return;
+    const int length = CheckedLength(utf16.size());
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return;
+    const std::size_t before = out.size();
+    out.resize(before + static_cast<std::size_t>(bytes));
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, out.data() + before, bytes, nullptr, nullptr);
 }
 
 std::string Utf8(std::wstring_view utf16)
 {
-    if (utf16.empty()) return {};
-    const int length = CheckedLength(utf16.size());
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, narrow.data(), bytes, nullptr, nullptr);
+    std::string narrow;
+    AppendUtf8(utf16, narrow);
     return narrow;
 }
 

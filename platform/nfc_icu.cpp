@@ -1,5 +1,5 @@
-// The NFC normaliser on Linux and other systems with ICU: its NFC instance,
-// fed and read as UTF-8.
+// The core's NFC normaliser on Linux and other systems with ICU: its NFC
+// instance, fed and read as UTF-8.
 #include <cstdint>
 
 #include <unicode/bytestream.h>
