@@ -52,8 +52,6 @@ GroupAlternation::GroupAlternation(const LeftColumn& left, const AlternationGrou
 {
     for (std::uint32_t b = 0; b < 0x80; ++b) byteNodes_[b] = NodeOf(UpperChar(b));
     byteNodes_[kBlank] = {kSkip, 0};
-    // A byte from 0x80 up starts a character that must be decoded.
-    for (std::uint32_t b = 0x80; b < 256; ++b) byteNodes_[b] = {kDecode, 0};
 }
 
 GroupAlternation::Node GroupAlternation::NodeOf(Char c)
@@ -69,13 +67,19 @@ GroupAlternation::Node GroupAlternation::NodeOf(Char c)
 
 bool GroupAlternation::Alternates(std::string_view phrase)
 {
+    // A character from 0x80 up may compose with the one before it (e and
+    // U+0301 are one character), so no pair is judged before the whole
+    // phrase is known to be ASCII. The largest byte, in a loop with no early
+    // exit, which compilers turn into vector instructions.
+    unsigned char largest = 0;
+    for (const char c : phrase) largest = std::max(largest, static_cast<unsigned char>(c));
+    if (largest >= 0x80) return Alternates(reader_.Read(phrase).chars);
     nodes_.Reset(groupCount_ + 256);
     Node previous{kSkip, 0};
     for (const char byte : phrase) {
         const auto b = static_cast<unsigned char>(byte);
         const Node current = byteNodes_[b];
         if (current.id == kSkip) continue;
-        if (current.id == kDecode) return Alternates(reader_.Read(phrase).chars);
         if (previous.id != kSkip) {
             // The two characters must differ in side: their nodes must differ
             // by the sides they hold within their groups, and one more. Two

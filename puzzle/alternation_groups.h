@@ -68,7 +68,6 @@ private:
         std::uint8_t side;
     };
     static constexpr std::uint32_t kSkip = UINT32_MAX;
-    static constexpr std::uint32_t kDecode = UINT32_MAX - 1;
 
     Node NodeOf(Char c);
 
@@ -78,9 +77,8 @@ private:
     // Nodes: the groups, then one per byte value (ASCII characters outside
     // the alphabet, invalid bytes), then the other characters outside it,
     // numbered per phrase.
-    // Each byte's node as ApplyRule reads it: kSkip for a blank, kDecode
-    // from 0x80 up.
-    std::array<Node, 256> byteNodes_{};
+    // Each ASCII byte's node as ApplyRule reads it; kSkip for a blank.
+    std::array<Node, 128> byteNodes_{};
     ParityUnionFind nodes_;
     std::unordered_map<Char, std::uint32_t> wideNodes_;
     PhraseReader reader_;

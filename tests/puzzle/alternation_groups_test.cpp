@@ -97,7 +97,7 @@ TEST(GroupAlternation, AgreesWithRule2UnderEveryLetterSet)
         {"ab", "cd"}, {"abc"}, {"a", "b"}, {"Tab", "ate"}, {""}, {"\xC3\xA9t"}};
     const std::vector<std::string> rights = {"",     "a",   "ab",  "ba",    "abab",  "ac",  "acbd", "cab",
                                              "xyz",  "xyx", "axb", "axyb",  "aa",    "d c", "tA",   "e\xCC\x81x",
-                                             "xyzx", "bd",  "adcb", "a1b2", "\xC3\xA9T\xC3\xA9"};
+                                             "xyzx", "bd",  "adcb", "a1b2", "\xC3\xA9T\xC3\xA9", "ee\xCC\x81"};
     for (const auto& left : columns) {
         std::string box;
         for (const std::string& phrase : left) box += phrase + "\n";
