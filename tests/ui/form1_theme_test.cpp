@@ -1,5 +1,6 @@
 // The real TForm1 on Qt under a dark theme and under the default one: each
-// box's text against its background, measured from the pixels drawn.
+// box's text against its background, and the marks of the keyboard focus,
+// measured from the pixels drawn.
 #include <QApplication>
 #include <QHash>
 #include <QImage>
@@ -10,6 +11,7 @@
 
 #include "platform/qt/qt_application.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/push_button.h"
 #include "ui/qt/qt_looks.h"
 
 namespace vowlix {
@@ -59,6 +61,41 @@ Measured MeasureText(QWidget* widget, const QRect& area)
 
 // The part of a box where its text is drawn: inside its frame.
 QRect TextArea(QPlainTextEdit* box) { return box->viewport()->geometry(); }
+
+QImage Drawn(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The one-pixel ring just inside `area`'s edge.
+bool OnRing(const QRect& area, const QPoint& p)
+{
+    return area.contains(p) && (p.x() == area.left() || p.x() == area.right() || p.y() == area.top() ||
+                                p.y() == area.bottom());
+}
+
+// The pixels of `after` that differ from `before`, of images alike in size.
+QList<QPoint> Changed(const QImage& before, const QImage& after)
+{
+    QList<QPoint> changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) changed << QPoint(x, y);
+        }
+    }
+    return changed;
+}
+
+// Whether every pixel of the ring just inside `area` stands out by at
+// least 3:1 against what was there before, as a focus mark must.
+bool RingStandsOut(const QImage& before, const QImage& after, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (OnRing(area, {x, y}) && ContrastRatio(QColor(after.pixel(x, y)), QColor(before.pixel(x, y))) < 3) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -119,6 +156,66 @@ private slots:
         const Measured link = MeasureText(form->StaticText1, form->StaticText1->rect());
         QCOMPARE(link.background, QColor(49, 54, 59));
         QCOMPARE(link.text, QColor(29, 153, 243));
+    }
+
+    void theFocusIsShown_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("default theme") << false;
+        QTest::newRow("dark theme") << true;
+    }
+
+    // Each text box with the focus shows a frame inside its edge, in its
+    // text's colour, and nothing else of it changes: no text, no size. The
+    // rule row's and the button's marks stand out by at least 3:1.
+    void theFocusIsShown()
+    {
+        QFETCH(bool, dark);
+        if (dark) QApplication::setPalette(DarkPalette());
+        Open();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        for (QPlainTextEdit* box : {form->Memo1, form->ResultsMemo, form->Memo4, form->TestList1, form->TestList2,
+                                    form->LettersMemo}) {
+            box->setCursorWidth(0);  // the caret shows the focus too, but blinks
+            form->StaticText1->setFocus();
+            const QRect bounds = box->geometry();
+            const QImage before = Drawn(box);
+            box->setFocus();
+            QVERIFY(box->hasFocus());
+            const QImage after = Drawn(box);
+            QCOMPARE(box->geometry(), bounds);
+            const QList<QPoint> changed = Changed(before, after);
+            QVERIFY2(!changed.isEmpty(), qPrintable(box->objectName()));
+            const QRect textArea = TextArea(box);
+            for (const QPoint& p : changed) {
+                QVERIFY2(OnRing(box->rect(), p) || OnRing(textArea, p),
+                         qPrintable(QStringLiteral("%1 changed at %2, %3").arg(box->objectName()).arg(p.x()).arg(p.y())));
+            }
+            const QColor text = box->palette().color(QPalette::Text);
+            const QColor background = MeasureText(box, textArea).background;
+            QVERIFY(ContrastRatio(text, background) >= 3);
+            for (int x = 0; x < box->width(); ++x) QCOMPARE(QColor(after.pixel(x, 0)), text);
+            for (int y = 0; y < textArea.height(); ++y) QCOMPARE(QColor(after.pixel(textArea.left(), textArea.top() + y)), text);
+        }
+
+        CheckListBox* rules = form->RulesBox;
+        form->StaticText1->setFocus();
+        const QImage listBefore = Drawn(rules->viewport());
+        rules->setFocus();
+        const QImage listAfter = Drawn(rules->viewport());
+        const QRect row = rules->visualItemRect(rules->item(rules->currentRow()));
+        // Against the list's own colour: the row's mark may touch its tick box.
+        QImage listColour(listBefore.size(), listBefore.format());
+        listColour.fill(listBefore.pixel(row.right() - 2, row.center().y()));
+        QVERIFY(RingStandsOut(listColour, listAfter, row));
+
+        PushButton* search = static_cast<PushButton*>(form->SearchBtn);
+        form->StaticText1->setFocus();
+        const QImage buttonBefore = Drawn(search);
+        search->setFocus();
+        const QImage buttonAfter = Drawn(search);
+        QVERIFY(RingStandsOut(buttonBefore, buttonAfter, search->rect().adjusted(3, 3, -3, -3)));
     }
 
     void theDefaultThemeLooksAsDesigned()

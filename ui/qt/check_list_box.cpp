@@ -2,6 +2,7 @@
 #include "ui/qt/check_list_box.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -11,10 +12,26 @@
 namespace vowlix {
 namespace {
 
-// Gives every item the same height, whatever its font asks for.
+// Gives every item the same height, whatever its font asks for, and marks
+// the current item of the focused list with a frame in the text's colour,
+// which stands out on the list as its text does; a style's own mark may be
+// faint.
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
     FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (!(option.state & QStyle::State_HasFocus)) return;
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {

@@ -1,5 +1,6 @@
 // A multi-line box of the window: a plain-text editor whose keys and pastes
-// give the lines a user expects.
+// give the lines a user expects, and which shows when it has the keyboard
+// focus.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -11,6 +12,17 @@ public:
     explicit Memo(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
 
 protected:
+    // With the focus, a frame two pixels wide in the text's colour runs
+    // just inside the box's edge: over its one-pixel frame and the outer
+    // pixel of the text area, which the text's margin keeps clear, so that
+    // no text moves and no size changes.
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // A scroll moves what the text area shows, the frame's inner pixel
+    // with it: the area is drawn afresh instead.
+    void scrollContentsBy(int dx, int dy) override;
     // Return with Shift or Ctrl breaks the line as Return alone does: the
     // editor would put a line separator for Shift+Return and nothing for
     // Ctrl+Return.

@@ -2,6 +2,7 @@
 #include "ui/qt/push_button.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace vowlix {
 
@@ -26,6 +27,17 @@ void PushButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void PushButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    // Inside the face's edge and bevel, clear of the caption.
+    constexpr int kInset = 3;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawRect(rect().adjusted(kInset, kInset, -1 - kInset, -1 - kInset));
 }
 
 }  // namespace vowlix
