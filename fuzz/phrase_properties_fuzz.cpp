@@ -139,14 +139,13 @@ void CheckPhrase(vowlix::PhraseReader& reader, const std::string& letterSet, con
     words.erase(std::remove_if(words.begin(), words.end(), [](const Chars& w) { return w.empty(); }), words.end());
 
     const vowlix::PhraseChars& read = reader.Read(phrase);
-    FUZZ_CHECK(read.chars == chars);
+    FUZZ_CHECK(std::equal(read.chars.begin(), read.chars.end(), chars.begin(), chars.end()));
     const std::uint32_t expected = Held(chars, words);
-    for (std::size_t i = 0; i + 1 < vowlix::kPhraseProperties.size(); ++i) {
-        FUZZ_CHECK(vowlix::kPhraseProperties[i].value(read) == ((expected >> i) & 1));
-    }
+    const vowlix::PropertyValues values = vowlix::EvaluateProperties(read);
+    for (std::size_t i = 0; i + 1 < values.size(); ++i) FUZZ_CHECK(values[i] == ((expected >> i) & 1));
     std::int64_t sum = 0;
     for (const Char c : chars) sum += IsLetter(c) ? c - 'A' + 1 : 0;
-    FUZZ_CHECK(vowlix::kPhraseProperties.back().value(read) == sum);
+    FUZZ_CHECK(values.back() == sum);
 
     // Rules 3 and 4: members are the characters the set lists, as ApplyRule
     // reads it.
@@ -158,10 +157,10 @@ void CheckPhrase(vowlix::PhraseReader& reader, const std::string& letterSet, con
         ++members;
         distinct.insert(c);
     }
-    const vowlix::MemberTally tally = vowlix::TallyMembers(vowlix::RuleLetterSet(letterSet), read);
-    FUZZ_CHECK(tally.distinct == distinct.size());
-    FUZZ_CHECK(tally.members == members);
-    FUZZ_CHECK(vowlix::BalancesMembers(tally, read) == (members == chars.size() - members));
+    const vowlix::MemberSet prepared(letterSet);
+    FUZZ_CHECK(vowlix::DistinctMembers(prepared, read) == distinct.size());
+    FUZZ_CHECK(vowlix::MemberCount(prepared, read) == members);
+    FUZZ_CHECK(vowlix::BalancesMembers(prepared, read) == (members == chars.size() - members));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool GroupAlternation::Alternates(std::string_view phrase)
     return true;
 }
 
-bool GroupAlternation::Alternates(const std::vector<Char>& chars)
+bool GroupAlternation::Alternates(std::span<const Char> chars)
 {
     for (std::size_t i = 1; i < chars.size(); ++i) {
         if (chars[i] == chars[i - 1]) return false;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -60,7 +61,7 @@ public:
     // `phrase` as typed.
     bool Alternates(std::string_view phrase);
     // The phrase's compared characters.
-    bool Alternates(const std::vector<Char>& chars);
+    bool Alternates(std::span<const Char> chars);
 
 private:
     struct Node {

@@ -1,50 +1,52 @@
 // Spelling with element symbols: which letters, and which pairs of letters,
-// are symbols, and a walk that keeps the places a split can reach.
+// are symbols (tables made from the list when compiling), and a walk that
+// keeps whether a split reaches each place.
 #include "puzzle/element_symbols.h"
 
-#include <bitset>
+#include <cstdint>
 
 namespace vowlix {
 namespace {
 
 struct SymbolTable {
-    std::bitset<26> single;       // one-letter symbols, by letter
-    std::bitset<26 * 26> pairs;   // two-letter symbols, by first * 26 + second
+    std::array<bool, 26> single{};           // one-letter symbols, by letter
+    std::array<std::uint32_t, 26> second{};  // two-letter symbols: bit s of [f] for letters f, s
 };
 
-SymbolTable MakeSymbolTable()
+constexpr SymbolTable MakeSymbolTable()
 {
     SymbolTable table;
     for (const std::string_view symbol : kElementSymbols) {
-        const unsigned first = static_cast<unsigned>(symbol[0] - 'A');
+        const auto first = static_cast<unsigned>(symbol[0] - 'A');
         if (symbol.size() == 1) {
-            table.single.set(first);
+            table.single[first] = true;
         } else {
-            table.pairs.set(first * 26 + UpperChar(static_cast<Char>(symbol[1])) - 'A');
+            table.second[first] |= std::uint32_t{1} << static_cast<unsigned>(symbol[1] - 'a');
         }
     }
     return table;
 }
 
-bool IsLetter(Char c) { return c >= 'A' && c <= 'Z'; }
+constexpr SymbolTable kSymbols = MakeSymbolTable();
 
 }  // namespace
 
 bool SpelledWithElementSymbols(std::span<const Char> chars)
 {
-    static const SymbolTable table = MakeSymbolTable();
     if (chars.empty()) return false;
     // Whether the characters before the current one, and those before the
     // one before it, split into symbols.
     bool beforePrevious = false;
     bool beforeCurrent = true;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (!IsLetter(chars[i])) return false;
-        const unsigned letter = chars[i] - 'A';
-        const bool split = (beforeCurrent && table.single[letter]) ||
-                           (i > 0 && beforePrevious && table.pairs[(chars[i - 1] - 'A') * 26 + letter]);
+    unsigned previous = 0;
+    for (const Char c : chars) {
+        const unsigned letter = c - 'A';
+        if (letter >= 26) return false;
+        const bool split = (beforeCurrent && kSymbols.single[letter]) ||
+                           (beforePrevious && ((kSymbols.second[previous] >> letter) & 1) != 0);
         beforePrevious = beforeCurrent;
         beforeCurrent = split;
+        previous = letter;
     }
     return beforeCurrent;
 }

@@ -21,7 +21,8 @@ LeftColumn ReadLeftColumn(std::string_view boxText)
     column.chars.resize(column.phrases.size());
     PhraseReader reader;
     for (std::size_t i = 0; i < column.phrases.size(); ++i) {
-        column.chars[i] = reader.Read(column.phrases[i]).chars;
+        const std::span<const Char> chars = reader.Read(column.phrases[i]).chars;
+        column.chars[i].assign(chars.begin(), chars.end());
         column.alphabet.insert(column.alphabet.end(), column.chars[i].begin(), column.chars[i].end());
     }
     std::sort(column.alphabet.begin(), column.alphabet.end());

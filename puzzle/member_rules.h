@@ -7,7 +7,9 @@
 // ApplyRule reads it: NFC, a-z upper-cased, its blanks kept.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "puzzle/letter_set.h"
@@ -15,20 +17,35 @@
 
 namespace vowlix {
 
-// The letter set as ApplyRule prepares it.
-LetterSet RuleLetterSet(std::string_view text);
+// A letter set prepared for the two rules: its characters below 0x80 as
+// bits, as PhraseChars holds a phrase's, and as a table by code; the others
+// for look-up.
+class MemberSet {
+public:
+    explicit MemberSet(std::string_view text);
 
-struct MemberTally {
-    std::size_t distinct = 0;  // different characters of the set (rule 3)
-    std::size_t members = 0;   // characters of the set, repeats counted
+    const std::array<std::uint64_t, 2>& Ascii() const { return ascii_; }
+    // 1 for a member below 0x80, else 0; indexed by all 256 byte values so
+    // that a code below 0x100 needs no check.
+    const std::array<std::uint8_t, 256>& AsciiTable() const { return asciiTable_; }
+    bool Holds(Char c) const { return set_.Position(c) != 0; }
+
+private:
+    LetterSet set_;
+    std::array<std::uint64_t, 2> ascii_{};
+    std::array<std::uint8_t, 256> asciiTable_{};
 };
 
-MemberTally TallyMembers(const LetterSet& set, const PhraseChars& phrase);
+// Rule 3: the different characters of the set `phrase` holds.
+std::size_t DistinctMembers(const MemberSet& set, const PhraseChars& phrase);
 
-// Rule 4 from a tally of `phrase`.
-inline bool BalancesMembers(const MemberTally& tally, const PhraseChars& phrase)
+// The characters of the set `phrase` holds, repeats counted.
+std::size_t MemberCount(const MemberSet& set, const PhraseChars& phrase);
+
+// Rule 4: as many characters of the set as characters outside it.
+inline bool BalancesMembers(const MemberSet& set, const PhraseChars& phrase)
 {
-    return 2 * tally.members == phrase.chars.size();
+    return 2 * MemberCount(set, phrase) == phrase.chars.size();
 }
 
 }  // namespace vowlix

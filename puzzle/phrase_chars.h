@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,15 +17,35 @@
 
 namespace vowlix {
 
+// Views into the reader's buffers, valid until it reads the next phrase.
 struct PhraseChars {
     // The phrase's characters, blanks dropped.
-    std::vector<Char> chars;
+    std::span<const Char> chars;
     // One past the last character of each word in `chars`: the words are the
     // phrase split at blanks, empty ones dropped.
-    std::vector<std::size_t> wordEnds;
-    // Each distinct character with how often it occurs, in no set order.
-    std::vector<std::pair<Char, std::size_t>> distinct;
+    std::span<const std::size_t> wordEnds;
+    // The distinct characters: those below 0x80 as bits (character c is bit
+    // c % 64 of word c / 64); every other one (wider code points, bytes that
+    // are not UTF-8) in `others`, in order, with how often it occurs.
+    std::array<std::uint64_t, 2> asciiSeen{};
+    std::vector<std::pair<Char, std::size_t>> others;
+
+    std::size_t DistinctCount() const
+    {
+        // A phrase has few distinct characters: clearing bits one by one
+        // beats a population count that is a library call on processors
+        // without the instruction.
+        std::size_t count = others.size();
+        for (const std::uint64_t half : asciiSeen) {
+            for (std::uint64_t bits = half; bits != 0; bits &= bits - 1) ++count;
+        }
+        return count;
+    }
 };
+
+// True when bit c of `bits` (two words, as PhraseChars::asciiSeen) is set;
+// c below 0x80.
+inline bool HasAsciiBit(const std::array<std::uint64_t, 2>& bits, Char c) { return ((bits[c >> 6] >> (c & 63)) & 1) != 0; }
 
 // Reads phrase after phrase into the same PhraseChars, so that a long word
 // list needs no allocation per line; words that need NFC are normalised once
@@ -35,16 +56,21 @@ public:
     const PhraseChars& Read(std::string_view phrase);
 
 private:
-    void CountDistinct();
+    void Clear();
+    // Room for `size` characters and words; the buffers only grow.
+    void Reserve(std::size_t size);
+    // False, with the reading unfinished, at a byte from 0x80 up.
+    bool ReadAscii(std::string_view phrase);
+    void ReadDecoded(std::string_view phrase);
 
     NfcCache nfc_;
     std::string normalised_;
     PhraseChars read_;
-    // Occurrences of each ASCII character and invalid byte (by their byte),
-    // and the bytes seen, to clear them again.
-    std::array<std::size_t, 256> byteCounts_{};
-    std::vector<unsigned> bytesSeen_;
-    std::vector<Char> wide_;  // the other characters, to be sorted
+    std::vector<Char> chars_;
+    // Word ends, with a 0 before the first so that the one before is always
+    // there to compare with.
+    std::vector<std::size_t> wordEnds_;
+    std::vector<Char> wide_;  // the characters of `others`, to be sorted
 };
 
 }  // namespace vowlix

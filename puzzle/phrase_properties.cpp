@@ -1,66 +1,26 @@
-// The table of phrase properties and their tests.
+// The phrase properties: one walk over the characters for those that read
+// neighbours, then the words and the distinct characters for the others.
 #include "puzzle/phrase_properties.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "puzzle/element_symbols.h"
 
 namespace vowlix {
 namespace {
 
-using Chars = std::vector<Char>;
+bool IsLetter(Char c) { return c - 'A' < 26; }
 
-bool IsLetter(Char c) { return c >= 'A' && c <= 'Z'; }
-
-// Characters compare by their value: code points in code-point order, and a
-// byte that is not UTF-8 after every code point.
-template <class Order>
-bool NeighboursAll(const Chars& chars, Order order)
-{
-    return std::adjacent_find(chars.begin(), chars.end(), std::not_fn(order)) == chars.end();
-}
-
-std::int64_t InAlphabeticalOrder(const PhraseChars& p) { return NeighboursAll(p.chars, std::less_equal<Char>()); }
-
-std::int64_t InReverseAlphabeticalOrder(const PhraseChars& p)
-{
-    return NeighboursAll(p.chars, std::greater_equal<Char>());
-}
-
-std::int64_t NoCharacterTwice(const PhraseChars& p) { return p.distinct.size() == p.chars.size(); }
-
-std::int64_t EveryCharacterEquallyOften(const PhraseChars& p)
-{
-    if (p.distinct.empty() || p.distinct.front().second < 2) return false;
-    const std::size_t times = p.distinct.front().second;
-    return std::all_of(p.distinct.begin(), p.distinct.end(), [times](const auto& d) { return d.second == times; });
-}
-
-std::int64_t DoubledCharacter(const PhraseChars& p)
-{
-    return std::adjacent_find(p.chars.begin(), p.chars.end()) != p.chars.end();
-}
-
-std::int64_t ReadsTheSameBackwards(const PhraseChars& p)
-{
-    return !p.chars.empty() && std::equal(p.chars.begin(), p.chars.begin() + static_cast<std::ptrdiff_t>(p.chars.size() / 2),
-                                          p.chars.rbegin());
-}
-
-std::int64_t SameFirstAndLast(const PhraseChars& p) { return p.chars.size() >= 2 && p.chars.front() == p.chars.back(); }
-
-std::int64_t WordsBeginAlike(const PhraseChars& p)
+bool WordsBeginAlike(const PhraseChars& p)
 {
     if (p.wordEnds.size() < 2) return false;
-    const Char first = p.chars.front();
     for (std::size_t w = 0; w + 1 < p.wordEnds.size(); ++w) {
-        if (p.chars[p.wordEnds[w]] != first) return false;
+        if (p.chars[p.wordEnds[w]] != p.chars.front()) return false;
     }
     return true;
 }
 
-std::int64_t WordsOfOneLength(const PhraseChars& p)
+bool WordsOfOneLength(const PhraseChars& p)
 {
     if (p.wordEnds.size() < 2) return false;
     const std::size_t length = p.wordEnds.front();
@@ -70,42 +30,66 @@ std::int64_t WordsOfOneLength(const PhraseChars& p)
     return true;
 }
 
-std::int64_t ThreeLettersInAlphabetOrder(const PhraseChars& p)
+bool EveryCharacterEquallyOften(const PhraseChars& p)
 {
-    const Chars& c = p.chars;
-    for (std::size_t i = 0; i + 2 < c.size(); ++i) {
-        if (IsLetter(c[i]) && c[i] <= 'X' && c[i + 1] == c[i] + 1 && c[i + 2] == c[i] + 2) return true;
+    if (p.chars.empty()) return false;
+    // Every character occurs as often as the first one does.
+    const Char first = p.chars.front();
+    std::size_t times = 0;
+    for (const Char c : p.chars) times += c == first;
+    // Equal counts make the length that count times the distinct ones.
+    if (times < 2 || times * p.DistinctCount() != p.chars.size()) return false;
+    std::array<std::size_t, 128> ascii{};
+    for (const Char c : p.chars) ascii[c & 0x7F] += c < 0x80;
+    for (Char c = 0; c < 0x80; ++c) {
+        if (HasAsciiBit(p.asciiSeen, c) && ascii[c] != times) return false;
     }
-    return false;
+    return std::all_of(p.others.begin(), p.others.end(), [times](const auto& other) { return other.second == times; });
 }
-
-std::int64_t SpelledWithElements(const PhraseChars& p) { return SpelledWithElementSymbols(p.chars); }
 
 }  // namespace
 
-std::int64_t LetterSum(const PhraseChars& phrase)
+PropertyValues EvaluateProperties(const PhraseChars& phrase, std::uint32_t wanted)
 {
+    const auto want = [wanted](std::size_t property) { return ((wanted >> property) & 1) != 0; };
+    const std::span<const Char> chars = phrase.chars;
+    bool up = true, down = true, doubled = false, three = false, letters = true;
     std::int64_t sum = 0;
-    for (const Char c : phrase.chars) {
-        if (IsLetter(c)) sum += c - 'A' + 1;
+    unsigned run = 0;  // neighbouring letters so far, each the one after the one before
+    Char previous = 0;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const Char c = chars[i];
+        const bool letter = IsLetter(c);
+        if (i != 0) {
+            up = up && previous <= c;
+            down = down && previous >= c;
+            doubled = doubled || previous == c;
+        }
+        run = !letter ? 0 : (run != 0 && c == previous + 1) ? run + 1 : 1;
+        three = three || run >= 3;
+        letters = letters && letter;
+        sum += letter ? c - 'A' + 1 : 0;
+        previous = c;
     }
-    return sum;
+    // The walk is cheap for them all; what reads more than the neighbours is
+    // worked out only when wanted.
+    const bool some = !chars.empty();
+    const auto half = static_cast<std::ptrdiff_t>(chars.size() / 2);
+    return {
+        up,
+        down,
+        want(2) && phrase.DistinctCount() == chars.size(),
+        want(3) && EveryCharacterEquallyOften(phrase),
+        doubled,
+        want(5) && some && std::equal(chars.begin(), chars.begin() + half, chars.rbegin()),
+        chars.size() >= 2 && chars.front() == chars.back(),
+        want(7) && WordsBeginAlike(phrase),
+        want(8) && WordsOfOneLength(phrase),
+        three,
+        want(10) && some && letters && SpelledWithElementSymbols(chars),
+        sum,
+    };
 }
-
-const std::array<PhraseProperty, kPhrasePropertyCount> kPhraseProperties = {{
-    {"in alphabetical order", PropertyKind::Holds, InAlphabeticalOrder},
-    {"in reverse alphabetical order", PropertyKind::Holds, InReverseAlphabeticalOrder},
-    {"no character twice", PropertyKind::Holds, NoCharacterTwice},
-    {"every character equally often, at least twice", PropertyKind::Holds, EveryCharacterEquallyOften},
-    {"a doubled character", PropertyKind::Holds, DoubledCharacter},
-    {"reads the same backwards", PropertyKind::Holds, ReadsTheSameBackwards},
-    {"the same first and last character", PropertyKind::Holds, SameFirstAndLast},
-    {"every word begins with the same character", PropertyKind::Holds, WordsBeginAlike},
-    {"all words of one length", PropertyKind::Holds, WordsOfOneLength},
-    {"three letters in alphabet order", PropertyKind::Holds, ThreeLettersInAlphabetOrder},
-    {"spelled with element symbols", PropertyKind::Holds, SpelledWithElements},
-    {"the same letter sum", PropertyKind::Sum, LetterSum},
-}};
 
 std::optional<std::size_t> FindPhraseProperty(std::string_view name)
 {

@@ -23,9 +23,7 @@ public:
             runs_.emplace_back(0, 0, p, kPhraseProperties[p].kind == PropertyKind::Sum);
         }
         if (input.rule3 || input.rule4) {
-            for (const std::string_view set : input.letterSets) sets_.push_back(RuleLetterSet(set));
-            tallies_.resize(sets_.size());
-            talliedAt_.assign(sets_.size(), 0);
+            for (const std::string_view set : input.letterSets) sets_.emplace_back(set);
         }
     }
 
@@ -56,38 +54,56 @@ private:
     // The value of `run` for the phrase read last, phrase number `phrase`.
     std::int64_t Value(const RunState& run, const PhraseChars& chars, std::size_t phrase)
     {
-        if (run.rule == 0) return kPhraseProperties[run.property].value(chars);
-        if (talliedAt_[run.set] != phrase) {
-            tallies_[run.set] = TallyMembers(sets_[run.set], chars);
-            talliedAt_[run.set] = phrase;
+        if (run.rule == 0) {
+            if (valuedAt_ != phrase) {
+                values_ = EvaluateProperties(chars, wantedProperties_);
+                valuedAt_ = phrase;
+            }
+            return values_[run.property];
         }
-        const MemberTally& tally = tallies_[run.set];
-        return run.rule == 3 ? static_cast<std::int64_t>(tally.distinct) : BalancesMembers(tally, chars);
+        const MemberSet& set = sets_[run.set];
+        return run.rule == 3 ? static_cast<std::int64_t>(DistinctMembers(set, chars)) : BalancesMembers(set, chars);
     }
 
     bool Agrees(const RunState& run, std::int64_t value) const { return run.counts ? value == run.reference : value != 0; }
 
+    // The properties `runs` read, as EvaluateProperties wants them.
+    static std::uint32_t PropertiesOf(const std::vector<RunState*>& runs)
+    {
+        std::uint32_t wanted = 0;
+        for (const RunState* run : runs) {
+            if (run->rule == 0) wanted |= std::uint32_t{1} << run->property;
+        }
+        return wanted;
+    }
+
     // The left column up to where every run has failed.
     void ReadLeft()
     {
-        std::size_t living = runs_.size();
+        std::vector<RunState*> living;
+        for (RunState& run : runs_) living.push_back(&run);
+        wantedProperties_ = PropertiesOf(living);
         std::int64_t wordNumber = 0;
         ForEachBoxLine(input_.leftText, [&](std::string_view phrase) {
             const PhraseChars& chars = reader_.Read(phrase);
             ++wordNumber;
             const auto number = static_cast<std::size_t>(wordNumber);
-            for (RunState& run : runs_) {
-                if (run.failedAt != 0) continue;
-                const std::int64_t value = Value(run, chars, number);
-                if (wordNumber == 1 && run.counts) {
-                    run.reference = value;
-                } else if (!Agrees(run, value)) {
-                    run.failedAt = wordNumber;
-                    run.failedPhrase = phrase;
-                    --living;
+            bool failed = false;
+            for (RunState* run : living) {
+                const std::int64_t value = Value(*run, chars, number);
+                if (wordNumber == 1 && run->counts) {
+                    run->reference = value;
+                } else if (!Agrees(*run, value)) {
+                    run->failedAt = wordNumber;
+                    run->failedPhrase = phrase;
+                    failed = true;
                 }
             }
-            return living != 0;
+            if (failed) {
+                std::erase_if(living, [](const RunState* run) { return run->failedAt != 0; });
+                wantedProperties_ = PropertiesOf(living);
+            }
+            return !living.empty();
         });
         phrasesRead_ = static_cast<std::size_t>(wordNumber);
     }
@@ -102,6 +118,9 @@ private:
             if (runs_[k].failedAt == 0) passed.push_back(&runs_[k]);
         }
         RunState& first = runs_[live];
+        passed.push_back(&first);
+        wantedProperties_ = PropertiesOf(passed);
+        passed.pop_back();
         bool solved = false;
         std::size_t index = 0;
         ForEachBoxLine(input_.rightText, [&](std::string_view phrase) {
@@ -169,11 +188,12 @@ private:
     SearchSink& rules_;
     PropertySink& properties_;
     std::vector<RunState> runs_;
-    std::vector<LetterSet> sets_;
-    // Each set's tally of the phrase numbered talliedAt_ (left phrases from
-    // 1, then the right ones after them), shared by its rule 3 and 4 runs.
-    std::vector<MemberTally> tallies_;
-    std::vector<std::size_t> talliedAt_;
+    std::vector<MemberSet> sets_;
+    // The properties' values of the phrase numbered valuedAt_ (left phrases
+    // from 1, then the right ones after them), for them all.
+    PropertyValues values_{};
+    std::size_t valuedAt_ = 0;
+    std::uint32_t wantedProperties_ = 0;  // of the runs still being read
     std::size_t phrasesRead_ = 0;
     PhraseReader reader_;
 };

@@ -2,6 +2,7 @@
 // pair, and right phrases checked against rule 2 under every letter set.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,8 @@ TEST(GroupAlternation, AgreesWithRule2UnderEveryLetterSet)
         GroupAlternation test(column, groups);
         for (const std::string& right : rights) {
             std::vector<Char> alphabet = column.alphabet;
-            const std::vector<Char> chars = PhraseReader().Read(right).chars;
+            PhraseReader reader;
+            const std::span<const Char> chars = reader.Read(right).chars;
             for (const Char c : chars) {
                 if (column.IndexOf(c) == LeftColumn::kNotInAlphabet) alphabet.push_back(c);
             }

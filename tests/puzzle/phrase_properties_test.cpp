@@ -3,6 +3,7 @@
 // count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
@@ -73,10 +74,11 @@ TEST_P(PhraseHolds, EachPropertyAsListed)
     const Holding& h = GetParam();
     PhraseReader reader;
     const PhraseChars& chars = reader.Read(h.phrase);
+    const PropertyValues values = EvaluateProperties(chars);
     std::string held;
-    for (std::size_t i = 0; i + 1 < kPhraseProperties.size(); ++i) held += kPhraseProperties[i].value(chars) ? '1' : '0';
+    for (std::size_t i = 0; i + 1 < values.size(); ++i) held += values[i] == 1 ? '1' : values[i] == 0 ? '0' : '?';
     EXPECT_EQ(held, h.held);
-    EXPECT_EQ(kPhraseProperties.back().value(chars), h.letterSum);
+    EXPECT_EQ(values.back(), h.letterSum);
 }
 
 //                                         properties 12345678901
@@ -129,11 +131,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, PhraseHolds, testing::Values(
 
 // Rules 3 and 4 counted plainly: upper-case, drop blanks, then count the
 // different members and all members.
-MemberTally PlainTally(const std::string& set, const std::string& phrase)
+struct Tally {
+    std::size_t distinct = 0;
+    std::size_t members = 0;
+};
+
+Tally PlainTally(const std::string& set, const std::string& phrase)
 {
     std::string upperSet;
     for (const char c : set) upperSet += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    MemberTally tally;
+    Tally tally;
     std::set<char> seen;
     for (const char c : phrase) {
         const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -151,16 +158,15 @@ TEST(MemberRules, AgainstAPlainCount)
                                    "tat", "xyz", "Anna Karenina"};
     PhraseReader reader;
     for (const std::string& set : sets) {
-        const LetterSet prepared = RuleLetterSet(set);
+        const MemberSet prepared(set);
         for (const std::string& phrase : phrases) {
             const PhraseChars& chars = reader.Read(phrase);
-            const MemberTally tally = TallyMembers(prepared, chars);
-            const MemberTally plain = PlainTally(set, phrase);
+            const Tally plain = PlainTally(set, phrase);
             std::size_t characters = 0;
             for (const char c : phrase) characters += c != ' ';
-            EXPECT_EQ(tally.distinct, plain.distinct) << '"' << set << "\" in \"" << phrase << '"';
-            EXPECT_EQ(tally.members, plain.members) << '"' << set << "\" in \"" << phrase << '"';
-            EXPECT_EQ(BalancesMembers(tally, chars), 2 * plain.members == characters)
+            EXPECT_EQ(DistinctMembers(prepared, chars), plain.distinct) << '"' << set << "\" in \"" << phrase << '"';
+            EXPECT_EQ(MemberCount(prepared, chars), plain.members) << '"' << set << "\" in \"" << phrase << '"';
+            EXPECT_EQ(BalancesMembers(prepared, chars), 2 * plain.members == characters)
                 << '"' << set << "\" in \"" << phrase << '"';
         }
     }
@@ -187,23 +193,43 @@ TEST(MemberRules, WorkedExamplesAndAccents)
     PhraseReader reader;
     for (const Case& c : cases) {
         const PhraseChars& chars = reader.Read(c.phrase);
-        const MemberTally tally = TallyMembers(RuleLetterSet(c.set), chars);
-        EXPECT_EQ(tally.distinct, c.distinct) << Escaped(c.set) << " in " << Escaped(c.phrase);
-        EXPECT_EQ(BalancesMembers(tally, chars), c.balances) << Escaped(c.set) << " in " << Escaped(c.phrase);
+        const MemberSet set(c.set);
+        EXPECT_EQ(DistinctMembers(set, chars), c.distinct) << Escaped(c.set) << " in " << Escaped(c.phrase);
+        EXPECT_EQ(BalancesMembers(set, chars), c.balances) << Escaped(c.set) << " in " << Escaped(c.phrase);
     }
 }
+
+// The distinct characters with their counts, ASCII ones counted here.
+std::set<std::pair<Char, std::size_t>> Distinct(const PhraseChars& chars)
+{
+    std::set<std::pair<Char, std::size_t>> distinct(chars.others.begin(), chars.others.end());
+    for (Char c = 0; c < 0x80; ++c) {
+        if (HasAsciiBit(chars.asciiSeen, c)) {
+            distinct.emplace(c, static_cast<std::size_t>(std::count(chars.chars.begin(), chars.chars.end(), c)));
+        }
+    }
+    EXPECT_EQ(distinct.size(), chars.DistinctCount());
+    return distinct;
+}
+
+std::vector<std::size_t> Ends(const PhraseChars& chars) { return {chars.wordEnds.begin(), chars.wordEnds.end()}; }
 
 TEST(PhraseReader, WordsAndDistinctCharacters)
 {
     PhraseReader reader;
-    const PhraseChars& chars = reader.Read(" ab  c\xC3\xA9 \xCE\xB1\xCE\xB1 ");
-    EXPECT_EQ(chars.chars, (std::vector<Char>{'A', 'B', 'C', 0xE9, 0x3B1, 0x3B1}));
-    EXPECT_EQ(chars.wordEnds, (std::vector<std::size_t>{2, 4, 6}));
-    std::set<std::pair<Char, std::size_t>> distinct(chars.distinct.begin(), chars.distinct.end());
-    EXPECT_EQ(distinct, (std::set<std::pair<Char, std::size_t>>{{'A', 1}, {'B', 1}, {'C', 1}, {0xE9, 1}, {0x3B1, 2}}));
-    EXPECT_EQ(chars.distinct.size(), 5u);
-    // The next phrase starts afresh.
-    EXPECT_EQ(reader.Read("bb").distinct, (std::vector<std::pair<Char, std::size_t>>{{'B', 2}}));
+    const PhraseChars& chars = reader.Read(" ab  c\xC3\xA9 \xCE\xB1\xCE\xB1\xFF a ");
+    EXPECT_EQ(std::vector<Char>(chars.chars.begin(), chars.chars.end()),
+              (std::vector<Char>{'A', 'B', 'C', 0xE9, 0x3B1, 0x3B1, kInvalidByte + 0xFF, 'A'}));
+    EXPECT_EQ(Ends(chars), (std::vector<std::size_t>{2, 4, 7, 8}));
+    EXPECT_EQ(Distinct(chars), (std::set<std::pair<Char, std::size_t>>{
+                                   {'A', 2}, {'B', 1}, {'C', 1}, {0xE9, 1}, {0x3B1, 2}, {kInvalidByte + 0xFF, 1}}));
+    // The next phrase starts afresh, the ASCII way and the decoding way.
+    EXPECT_EQ(Distinct(reader.Read("bb")), (std::set<std::pair<Char, std::size_t>>{{'B', 2}}));
+    EXPECT_EQ(Ends(reader.Read(" b b ")), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(Ends(reader.Read("bb")), (std::vector<std::size_t>{2}));
+    EXPECT_EQ(Distinct(reader.Read("\xC3\xA9" "b")), (std::set<std::pair<Char, std::size_t>>{{'B', 1}, {0xE9, 1}}));
+    EXPECT_TRUE(reader.Read("   ").wordEnds.empty());
+    EXPECT_EQ(reader.Read("   ").DistinctCount(), 0u);
 }
 
 }  // namespace
