@@ -8,11 +8,13 @@ ScreenRect FromRect(const RECT& rect) { return {rect.left, rect.top, rect.right 
 
 }  // namespace
 
-MonitorArea MonitorAreaOf(HWND window)
+MonitorArea MonitorAreaOf(HWND window) { return MonitorAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)); }
+
+MonitorArea MonitorAreaOf(HMONITOR monitor)
 {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
-    if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) {
+    if (GetMonitorInfoW(monitor, &info)) {
         return {FromRect(info.rcMonitor), FromRect(info.rcWork)};
     }
     const ScreenRect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

@@ -14,6 +14,7 @@ struct MonitorArea {
 
 // The monitor that holds most of `window` (the nearest when none does).
 MonitorArea MonitorAreaOf(HWND window);
+MonitorArea MonitorAreaOf(HMONITOR monitor);
 
 // The top-left corner that centres a window of `width` x `height` on the
 // monitor of `window`, inside that monitor's work area.

@@ -113,10 +113,15 @@ TEST_F(Form1Test, OpensWithTheDeclaredContents)
     GetClientRect(Window(), &client);
     EXPECT_EQ(client.right, 1123);
     EXPECT_EQ(client.bottom, 689);
+    // Centred on the screen, inside its work area.
     RECT outer{};
     GetWindowRect(Window(), &outer);
-    EXPECT_EQ(outer.left, std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2));
-    EXPECT_EQ(outer.top, std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2));
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const LONG width = outer.right - outer.left;
+    const LONG height = outer.bottom - outer.top;
+    EXPECT_EQ(outer.left, std::max(work.left, std::min((GetSystemMetrics(SM_CXSCREEN) - width) / 2, work.right - width)));
+    EXPECT_EQ(outer.top, std::max(work.top, std::min((GetSystemMetrics(SM_CYSCREEN) - height) / 2, work.bottom - height)));
     // Return never presses the button from elsewhere.
     EXPECT_FALSE(GetWindowLongW(form->SearchBtn, GWL_STYLE) & BS_DEFPUSHBUTTON);
     EXPECT_EQ(GetFocus(), form->Memo1);
@@ -574,26 +579,131 @@ TEST_F(Form1Test, ResizingMovesOnlyMemo1sFarEdges)
     }
 }
 
-TEST(Form1Density, TheLayoutAndFontsScaleWithTheScreenAndTheWindowIsClamped)
+// What a density puts on the screen: the client area, the button's bounds,
+// the rules' item height and a box's font.
+struct Scaling {
+    Size client;
+    RECT button;
+    LRESULT itemHeight;
+    LONG fontHeight;
+    RECT label;  // Label2, sized to its text
+    friend bool operator==(const Scaling& a, const Scaling& b)
+    {
+        return a.client == b.client && EqualRect(&a.button, &b.button) && a.itemHeight == b.itemHeight &&
+               a.fontHeight == b.fontHeight && EqualRect(&a.label, &b.label);
+    }
+};
+
+Scaling ScalingOf(const TForm1& form)
+{
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Memo4, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return {{client.right, client.bottom}, BoundsInParent(form.SearchBtn),
+            SendMessageW(form.RulesBox, LB_GETITEMHEIGHT, 0, 0), font.lfHeight, BoundsInParent(form.Label2)};
+}
+
+// The bounds of the layout's 96-dpi rectangle at `dpi`.
+RECT At(int dpi, int left, int top, int width, int height)
+{
+    const int x = MulDiv(left, dpi, 96);
+    const int y = MulDiv(top, dpi, 96);
+    return {x, y, x + MulDiv(width, dpi, 96), y + MulDiv(height, dpi, 96)};
+}
+
+RECT WorkArea()
+{
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+
+// Equal up to the pixel that rounding the docked panel's and the anchors'
+// lengths apart may take.
+bool NearRect(const RECT& a, const RECT& b)
+{
+    return std::abs(a.left - b.left) <= 1 && std::abs(a.top - b.top) <= 1 && std::abs(a.right - b.right) <= 1 &&
+           std::abs(a.bottom - b.bottom) <= 1;
+}
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    RECT both{};
+    return IntersectRect(&both, &inner, &outer) && EqualRect(&both, &inner);
+}
+
+TEST(Form1Density, AtADensityThatFitsTheLayoutAndFontsScaleAsAsked)
+{
+    Watchdog watchdog;
+    TForm1 form(100);
+    const Scaling seen = ScalingOf(form);
+    EXPECT_EQ(seen.client, (Size{MulDiv(1123, 100, 96), MulDiv(689, 100, 96)}));
+    EXPECT_TRUE(SameRect(seen.button, At(100, 576, 288, 75, 25)));
+    EXPECT_EQ(seen.itemHeight, MulDiv(16, 100, 96));
+    EXPECT_EQ(seen.fontHeight, -MulDiv(16, 100, 96));
+}
+
+// Twice the size does not fit the work area: the layout is drawn at the
+// highest density at which it does, whole and inside it, not cut off with
+// Memo1 squeezed to a line.
+TEST(Form1Density, AWindowTooLargeForTheWorkAreaIsScaledDownToFitIt)
 {
     Watchdog watchdog;
     TForm1 form(192);
-    // Twice the size does not fit the screen: the window starts at its
-    // top-left corner.
     RECT outer{};
     GetWindowRect(form.Handle(), &outer);
-    ASSERT_GT(2 * 1123, GetSystemMetrics(SM_CXSCREEN));
-    EXPECT_EQ(outer.left, 0);
-    EXPECT_EQ(outer.top, 0);
-    const RECT button = BoundsInParent(form.SearchBtn);
-    EXPECT_EQ(button.left, 2 * 576);
-    EXPECT_EQ(button.top, 2 * 288);
-    EXPECT_EQ(button.right - button.left, 2 * 75);
-    EXPECT_EQ(button.bottom - button.top, 2 * 25);
-    EXPECT_EQ(SendMessageW(form.RulesBox, LB_GETITEMHEIGHT, 0, 0), 32);
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Memo4, WM_GETFONT, 0, 0)), sizeof(font), &font);
-    EXPECT_EQ(font.lfHeight, -32);
+    const RECT work = WorkArea();
+    ASSERT_GT(2 * 1123, work.right - work.left);
+    EXPECT_TRUE(Inside(outer, work));
+    const Scaling seen = ScalingOf(form);
+    int dpi = 96;
+    while (MulDiv(1123, dpi + 1, 96) <= seen.client.width) ++dpi;
+    EXPECT_GT(dpi, 96);
+    EXPECT_LT(dpi, 192);
+    EXPECT_EQ(seen.client, (Size{MulDiv(1123, dpi, 96), MulDiv(689, dpi, 96)}));
+    EXPECT_TRUE(SameRect(seen.button, At(dpi, 576, 288, 75, 25)));
+    EXPECT_TRUE(NearRect(BoundsInParent(form.Memo1), At(dpi, 52, 21, 461, 132)));
+    EXPECT_EQ(seen.fontHeight, -MulDiv(16, dpi, 96));
+    // One density higher would not have fitted.
+    const LONG frameWidth = (outer.right - outer.left) - seen.client.width;
+    const LONG frameHeight = (outer.bottom - outer.top) - seen.client.height;
+    EXPECT_TRUE(MulDiv(1123, dpi + 1, 96) + frameWidth > work.right - work.left ||
+                MulDiv(689, dpi + 1, 96) + frameHeight > work.bottom - work.top);
+}
+
+// Moved to a monitor of another density, the window takes the rectangle
+// the system suggests, its layout and fonts at that density; moved back, it
+// is as it was.
+TEST(Form1Density, ANewMonitorDensityRescalesIntoTheSuggestedRectangle)
+{
+    Watchdog watchdog;
+    TForm1 form(96);
+    const Scaling before = ScalingOf(form);
+    RECT was{};
+    GetWindowRect(form.Handle(), &was);
+    const LONG frameWidth = (was.right - was.left) - before.client.width;
+    const LONG frameHeight = (was.bottom - was.top) - before.client.height;
+    const Size client{MulDiv(1123, 104, 96), MulDiv(689, 104, 96)};
+    RECT suggested{10, 5, 10 + client.width + frameWidth, 5 + client.height + frameHeight};
+    ASSERT_TRUE(Inside(suggested, WorkArea()));
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(104, 104), reinterpret_cast<LPARAM>(&suggested));
+
+    RECT now{};
+    GetWindowRect(form.Handle(), &now);
+    EXPECT_TRUE(EqualRect(&now, &suggested));
+    const Scaling seen = ScalingOf(form);
+    EXPECT_EQ(seen.client, client);
+    EXPECT_TRUE(SameRect(seen.button, At(104, 576, 288, 75, 25)));
+    EXPECT_TRUE(NearRect(BoundsInParent(form.Memo1), At(104, 52, 21, 461, 132)));
+    EXPECT_EQ(seen.itemHeight, MulDiv(16, 104, 96));
+    EXPECT_EQ(seen.fontHeight, -MulDiv(16, 104, 96));
+    EXPECT_GT(seen.label.right - seen.label.left, before.label.right - before.label.left);
+
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&was));
+    EXPECT_EQ(ScalingOf(form), before);
 }
 
 TEST_F(Form1Test, AnExceptionInAHandlerIsShownAndTheWindowGoesOn)

@@ -70,14 +70,9 @@ Size TextExtent(HFONT font, std::string_view text)
     return {extent.cx, metrics.tmHeight};
 }
 
-HWND MakeControl(ControlSpec& row, HWND parent, int id, int dpi, Looks& looks, void* createParam)
+HWND MakeControl(const ControlSpec& row, HWND parent, int id, int dpi, Looks& looks, void* createParam)
 {
     const HFONT font = looks.Font(FontOf(row));
-    if (row.kind == ControlKind::Label && row.looks.autoSize) {
-        const Size extent = TextExtent(font, row.text);
-        row.bounds.width = extent.width;
-        row.bounds.height = extent.height;
-    }
     const WindowClassOf kind = ClassFor(row);
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
     if (row.tabStop) style |= WS_TABSTOP;

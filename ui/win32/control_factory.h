@@ -13,13 +13,13 @@ inline constexpr wchar_t kPanelClass[] = L"TPanel";
 
 // A child window of the row's kind in `parent`, with control ID `id`, made
 // at the row's bounds with its font, text, scroll bars and behaviour.
-// `row` is the layout's row with its bounds scaled to `dpi`; a label sized
-// to its text gets that size in `row` first, so the first layout has
-// nothing to move. `createParam` reaches the new window's WM_NCCREATE.
+// `row` is the layout's row with its bounds scaled to `dpi`, and `looks`
+// has the fonts of that density. `createParam` reaches the new window's
+// WM_NCCREATE.
 // Kinds map to classes: StaticText and Label to STATIC, Panel to TPanel,
 // Memo to a multi-line EDIT, Button to BUTTON, CheckListBox to an
 // owner-drawn LISTBOX.
-HWND MakeControl(ControlSpec& row, HWND parent, int id, int dpi, Looks& looks, void* createParam);
+HWND MakeControl(const ControlSpec& row, HWND parent, int id, int dpi, Looks& looks, void* createParam);
 
 // The size of `text` in `font` on the screen, one line high.
 Size TextExtent(HFONT font, std::string_view text);

@@ -5,10 +5,12 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/win32/message_box.h"
+#include "platform/win32/monitor_area.h"
 #include "platform/win32/open_address.h"
 #include "platform/win32/utf16.h"
 #include "ui/geometry.h"
@@ -17,6 +19,7 @@
 #include "ui/win32/control_factory.h"
 #include "ui/win32/creation_order.h"
 #include "ui/win32/rules_box.h"
+#include "ui/win32/screen_density.h"
 #include "ui/win32/search_window.h"
 
 namespace vowlix::win32 {
@@ -51,40 +54,25 @@ int ControlId(std::string_view name)
     return row ? kFirstControlId + static_cast<int>(*row) : 0;
 }
 
-int SystemDpi()
-{
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-}
-
-TForm1::TForm1() : TForm1(SystemDpi()) {}
+TForm1::TForm1() : TForm1(0) {}
 
 TForm1::TForm1(int dpi)
-    : dpi_(dpi > 0 ? dpi : 96),
-      looks_(dpi_),
-      notice_([this](const std::string& text) {
+    : notice_([this](const std::string& text) {
           // A window already gone shows no more notices.
           if (window_) ShowMessageBox(window_, text);
       })
 {
     RegisterClasses();
-    const std::span<const ControlSpec> rows = Form1Controls();
-    layout_.assign(rows.begin(), rows.end());
-    for (ControlSpec& row : layout_) row.bounds = ScaledRect(row.bounds, dpi_);
-    controls_.assign(layout_.size(), nullptr);
-
-    const WindowSpec& entry = Form1Window();
-    designClient_ = {Scaled(entry.client.width, dpi_), Scaled(entry.client.height, dpi_)};
-    RECT outer{0, 0, designClient_.width, designClient_.height};
-    AdjustWindowRectEx(&outer, kFormStyle, FALSE, 0);
-    const Size size{outer.right - outer.left, outer.bottom - outer.top};
-    const Point origin = CentredPosition(
-        Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, size);
-    CreateWindowExW(0, kFormClass, Utf16(entry.title).c_str(), kFormStyle, origin.x, origin.y, size.width,
-                    size.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    controls_.assign(Form1Controls().size(), nullptr);
+    // Made hidden, then sized and placed for the monitor it is on.
+    CreateWindowExW(0, kFormClass, Utf16(Form1Window().title).c_str(), kFormStyle, 0, 0, 0, 0, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("The main window could not be created");
+    const int frameDpi = WindowDpi(window_);
+    const MonitorArea area = MonitorAreaOf(window_);
+    const Size outer = FitLayout(dpi > 0 ? dpi : frameDpi, frameDpi, area);
+    const ScreenPoint corner = CentredInWorkArea(area.screen, area.workArea, outer.width, outer.height);
+    SetWindowPos(window_, nullptr, corner.x, corner.y, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
     CreateControls("", window_);
     StaticText1 = Control("StaticText1");
     Panel1 = Control("Panel1");
@@ -139,9 +127,72 @@ void TForm1::RegisterClasses()
 void TForm1::CreateControls(std::string_view parent, HWND parentWindow)
 {
     for (const std::size_t row : CreationOrder(layout_, parent)) {
-        controls_[row] = MakeControl(layout_[row], parentWindow, ControlId(layout_[row].name), dpi_, looks_, this);
+        controls_[row] = MakeControl(layout_[row], parentWindow, ControlId(layout_[row].name), dpi_, *looks_, this);
         CreateControls(layout_[row].name, controls_[row]);
     }
+}
+
+Size TForm1::FitLayout(int dpi, int frameDpi, const MonitorArea& area)
+{
+    const Size room{area.workArea.width, area.workArea.height};
+    const int layoutDpi = FittingDpi(Form1Window().client, kFormStyle, frameDpi, dpi, room);
+    if (!looks_ || layoutDpi != dpi_) ScaleLayout(layoutDpi);
+    const Size outer = OuterSize(designClient_, kFormStyle, frameDpi);
+    // Not even at 96 dpi does it fit: the work area's size, anchored
+    // controls shrinking as when the user makes the window smaller.
+    return {std::min(outer.width, room.width), std::min(outer.height, room.height)};
+}
+
+void TForm1::ScaleLayout(int dpi)
+{
+    dpi_ = dpi;
+    // The old fonts stay until the controls have the new ones.
+    std::unique_ptr<Looks> old = std::move(looks_);
+    looks_ = std::make_unique<Looks>(dpi_);
+    const std::span<const ControlSpec> rows = Form1Controls();
+    layout_.assign(rows.begin(), rows.end());
+    for (ControlSpec& row : layout_) {
+        row.bounds = ScaledRect(row.bounds, dpi_);
+        // A label sized to its text is laid out at that size, so the
+        // first layout has nothing to move.
+        if (row.kind == ControlKind::Label && row.looks.autoSize) {
+            const Size extent = TextExtent(looks_->Font(FontOf(row)), row.text);
+            row.bounds.width = extent.width;
+            row.bounds.height = extent.height;
+        }
+    }
+    designClient_ = {Scaled(Form1Window().client.width, dpi_), Scaled(Form1Window().client.height, dpi_)};
+    for (std::size_t row = 0; row < controls_.size(); ++row) {
+        if (!controls_[row]) continue;
+        SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(looks_->Font(FontOf(layout_[row]))), TRUE);
+        if (layout_[row].kind == ControlKind::CheckListBox)
+            SendMessageW(controls_[row], LB_SETITEMHEIGHT, 0, Scaled(layout_[row].looks.itemHeight, dpi_));
+    }
+}
+
+void TForm1::OnDpiChanged(int dpi, const RECT& suggested)
+{
+    const MonitorArea area = MonitorAreaOf(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+    const int wasDpi = dpi_;
+    const Size outer = FitLayout(dpi, dpi, area);
+    RECT to = suggested;
+    if (dpi_ != dpi) {
+        // Scaled down to fit: the size of that, kept inside the work area.
+        const ScreenRect& work = area.workArea;
+        to.left = std::clamp<LONG>(suggested.left, work.left, work.left + work.width - outer.width);
+        to.top = std::clamp<LONG>(suggested.top, work.top, work.top + work.height - outer.height);
+        to.right = to.left + outer.width;
+        to.bottom = to.top + outer.height;
+    }
+    SetWindowPos(window_, nullptr, to.left, to.top, to.right - to.left, to.bottom - to.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // Same size but a new density: the controls move all the same.
+    if (dpi_ != wasDpi) {
+        RECT client{};
+        GetClientRect(window_, &client);
+        OnSize(client.right, client.bottom);
+    }
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 HWND TForm1::Control(std::string_view name) const
@@ -209,6 +260,9 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
         if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
         break;
+    case WM_DPICHANGED:
+        if (HIWORD(wParam) > 0 && lParam) OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
         return 0;
@@ -304,7 +358,7 @@ LRESULT TForm1::OnCtlColor(HDC dc, HWND control)
     const COLORREF background = ColourRef(BackgroundOf(entry));
     SetTextColor(dc, ColourRef(FontOf(entry).colour));
     SetBkColor(dc, background);
-    return reinterpret_cast<LRESULT>(looks_.Brush(background));
+    return reinterpret_cast<LRESULT>(looks_->Brush(background));
 }
 
 bool TForm1::OnSetCursor(HWND over, int hitTest)

@@ -7,28 +7,30 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "platform/win32/monitor_area.h"
 #include "platform/win32/win32_application.h"
 #include "puzzle/rules.h"
 #include "ui/form1_layout.h"
 #include "ui/win32/looks.h"
+#include "ui/win32/screen_density.h"
 
 namespace vowlix::win32 {
 
 // The control ID of the layout's control `name`; 0 for an unknown name.
 int ControlId(std::string_view name);
 
-// The density of the screen, in pixels per inch.
-int SystemDpi();
-
 class TForm1 : public TForm {
 public:
-    // At the screen's density; hidden until the application shows it.
+    // At the density of the monitor it opens on; hidden until the
+    // application shows it, centred on that monitor's work area.
     TForm1();
-    // At `dpi` pixels per inch: every position, size and font of the
-    // 96-dpi layout scales by dpi / 96.
+    // As on a screen of `dpi` pixels per inch (0: the monitor's): every
+    // position, size and font of the 96-dpi layout scales by dpi / 96, or
+    // by less when the window would not fit into the work area so.
     explicit TForm1(int dpi);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
@@ -74,6 +76,14 @@ private:
 
     // Makes the children of `parent` (empty: the window) and theirs.
     void CreateControls(std::string_view parent, HWND parentWindow);
+    // Lays the window out for a screen of `dpi`, its frame at `frameDpi`,
+    // on the monitor of `area`; the window's outer size for that.
+    Size FitLayout(int dpi, int frameDpi, const MonitorArea& area);
+    // The layout, fonts and item heights at `dpi`, given to the controls
+    // made so far.
+    void ScaleLayout(int dpi);
+    // The window moved to a monitor of `dpi`: rescaled into `suggested`.
+    void OnDpiChanged(int dpi, const RECT& suggested);
 
     void OnSize(int width, int height);
     void OnCommand(int code, HWND control);
@@ -87,8 +97,8 @@ private:
     // The row of the control `window`, or -1.
     int RowOf(HWND window) const;
 
-    int dpi_;
-    Looks looks_;
+    int dpi_ = 96;                     // the density the layout is drawn at
+    std::unique_ptr<Looks> looks_;     // the fonts at dpi_
     std::vector<ControlSpec> layout_;  // the declared rows, scaled to dpi_
     Size designClient_;                // the client area as laid out, scaled
     std::vector<HWND> controls_;       // by row
