@@ -3,31 +3,13 @@
 
 #include <stdexcept>
 
-#include "platform/folder_part.h"
+#include "dict/dic_ini.h"
 #include "platform/application.h"
 #include "platform/file_exists.h"
+#include "platform/folder_part.h"
 #include "platform/ini_file.h"
 
 namespace vowlix {
-namespace {
-
-// The section of Dic.ini that names the word lists, and its keys in the
-// order they are read.
-constexpr const char* kSection = "Files";
-
-struct WordListSetting {
-    const char* key;
-    const char* defaultFile;  // in the executable's folder
-    std::string TDic::*field;
-};
-
-constexpr WordListSetting kWordLists[] = {
-    {"Small Dictionary", "Small.Dic", &TDic::FSmallDicName},
-    {"Medium Dictionary", "General.Dic", &TDic::FMediumDicName},
-    {"Large Dictionary", "Full.Dic", &TDic::FLargeDicName},
-};
-
-}  // namespace
 
 TDic::TDic(std::uint8_t option)
 {
@@ -45,10 +27,10 @@ TDic::TDic(std::uint8_t option)
     FValue = 0;
     FFlagC = 0;
 
-    TIniFile ini(FExeDir + "Dic.ini");
-    for (const WordListSetting& setting : kWordLists) {
+    TIniFile ini(FindDicIni(FExeDir));
+    for (const WordListSetting& setting : kWordListSettings) {
         std::string& name = this->*setting.field;
-        name = ini.ReadString(kSection, setting.key, FExeDir + setting.defaultFile);
+        name = ini.ReadString(kDicIniSection, setting.key, FExeDir + setting.defaultFile);
         if (!FileExists(name)) name.clear();
     }
     // The reader goes out of scope here; releasing it writes nothing.

@@ -1,6 +1,6 @@
 // TDic: the dictionary object. This program only constructs it: the
 // constructor sets up its lists and values and reads the names of three
-// word-list files from Dic.ini beside the executable.
+// word-list files from Dic.ini, found where dict/dic_ini.h says.
 #pragma once
 
 #include <array>

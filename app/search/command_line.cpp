@@ -94,13 +94,12 @@ private:
         case OptionId::Right: o.right.push_back(value); break;
         case OptionId::DicIni: Once(entry.name, o.dicIni, value); break;
         case OptionId::Dictionary: {
-            const auto list = std::find_if(std::begin(kWordLists), std::end(kWordLists),
-                                           [&](const WordListSetting& w) { return w.option == value; });
-            if (list == std::end(kWordLists)) {
+            const auto list = std::find(std::begin(kWordListOptions), std::end(kWordListOptions), value);
+            if (list == std::end(kWordListOptions)) {
                 result_.error = FormatText("--dictionary '%s': no such word list (small, medium or large)", {value});
                 return;
             }
-            Once(entry.name, o.dictionary, static_cast<int>(list - std::begin(kWordLists)));
+            Once(entry.name, o.dictionary, static_cast<int>(list - std::begin(kWordListOptions)));
             break;
         }
         case OptionId::Set:

@@ -125,7 +125,7 @@ private:
     {
         const int index = *options_.dictionary;
         const WordListName list = FindWordList(index, options_.dicIni ? &*options_.dicIni : nullptr);
-        const std::string option = FormatText("--dictionary %s:", {kWordLists[index].option});
+        const std::string option = FormatText("--dictionary %s:", {kWordListOptions[index]});
         if (options_.dicIni) {
             // The named Dic.ini must be there: without it every list would
             // silently be the default one.

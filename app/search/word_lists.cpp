@@ -16,7 +16,7 @@ WordListName NameFromIni(const WordListSetting& setting, const std::string& iniN
     const std::string section(kDicIniSection);
     const std::string key(setting.key);
     TIniFile ini(iniName);
-    const std::string defaultName = exeDir + std::string(setting.defaultFile);
+    const std::string defaultName = exeDir + setting.defaultFile;
     // A look-up that gives the default for two different defaults has no key.
     const std::string named = ini.ReadString(section, key, defaultName);
     const bool fromDefault = named == defaultName && ini.ReadString(section, key, std::string()) != defaultName;
@@ -27,19 +27,15 @@ WordListName NameFromIni(const WordListSetting& setting, const std::string& iniN
 
 WordListName FindWordList(int index, const std::string* dicIni)
 {
-    const WordListSetting& setting = kWordLists[index];
+    const WordListSetting& setting = kWordListSettings[index];
     if (dicIni != nullptr) {
         return NameFromIni(setting, *dicIni, FolderPart(Application->ExeName()));
     }
     const TDic dic(0);
-    const std::string iniName = dic.FExeDir + "Dic.ini";
+    WordListName name = NameFromIni(setting, FindDicIni(dic.FExeDir), dic.FExeDir);
     const std::string& found = dic.*setting.field;
-    if (!found.empty()) {
-        WordListName name = NameFromIni(setting, iniName, dic.FExeDir);
-        name.fileName = found;
-        return name;
-    }
-    return NameFromIni(setting, iniName, dic.FExeDir);
+    if (!found.empty()) name.fileName = found;
+    return name;
 }
 
 }  // namespace vowlix::search

@@ -1,29 +1,18 @@
-// The three word lists that Dic.ini names, and finding the one asked for.
+// The three word lists that Dic.ini names, by their names on the command
+// line, and finding the one asked for.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
-#include "dict/tdic.h"
+#include "dict/dic_ini.h"
 
 namespace vowlix::search {
 
-// One word list: its name on the command line, its key in Dic.ini's
-// section "Files", the file used when the key is missing, and the TDic field
-// that holds its name.
-struct WordListSetting {
-    std::string_view option;
-    std::string_view key;
-    std::string_view defaultFile;  // in the executable's folder
-    std::string TDic::*field;
-};
-
-inline constexpr std::string_view kDicIniSection = "Files";
-inline constexpr WordListSetting kWordLists[] = {
-    {"small", "Small Dictionary", "Small.Dic", &TDic::FSmallDicName},
-    {"medium", "Medium Dictionary", "General.Dic", &TDic::FMediumDicName},
-    {"large", "Large Dictionary", "Full.Dic", &TDic::FLargeDicName},
-};
+// --dictionary's values, in the order of kWordListSettings.
+inline constexpr std::string_view kWordListOptions[] = {"small", "medium", "large"};
+static_assert(std::size(kWordListOptions) == std::size(kWordListSettings));
 
 struct WordListName {
     std::string fileName;  // empty when Dic.ini gives an empty name
@@ -31,9 +20,9 @@ struct WordListName {
     bool fromDefault = false;  // no key: the default name in the executable's folder
 };
 
-// The file name of word list `index` (into kWordLists). Without `dicIni`,
-// Dic.ini beside the executable as the window reads it, through a TDic;
-// with it, that file read the same way. Needs vowlix::Application.
+// The file name of word list `index` (into kWordListSettings). Without
+// `dicIni`, from the Dic.ini the window reads, through a TDic; with it,
+// that file read the same way. Needs vowlix::Application.
 WordListName FindWordList(int index, const std::string* dicIni);
 
 }  // namespace vowlix::search
