@@ -30,6 +30,14 @@ constexpr std::string_view kClose =
     "  ...\n"
     "    AEIOUY | BDGJKLMNPSTW\n"
     "\n"
+#ifdef _WIN32
+    "Dic.ini, which names the word lists, is read from the program's folder.\n"
+#else
+    "Dic.ini, which names the word lists, is read from the first of these that\n"
+    "exists: the program's folder, $XDG_CONFIG_HOME/vowlix (by default\n"
+    "~/.config/vowlix), /etc/vowlix.\n"
+#endif
+    "\n"
     "Exit status: 0 when there is a solution, 1 when there is none, 2 on an error.\n"
     "With --discover and no right column: 0 when something holds, else 1.\n";
 

@@ -26,7 +26,7 @@ inline constexpr OptionSpec kOptions[] = {
      "the candidates (- reads standard input); repeat to search several lists, read one after another",
      OptionId::Right},
     {"--dictionary", "", "LIST", "Columns",
-     "the candidates from the word list that Dic.ini beside the program names: small, medium or large",
+     "the candidates from the word list that Dic.ini names (see below): small, medium or large",
      OptionId::Dictionary},
     {"--dic-ini", "", "FILE", "Columns", "read the word lists' names from FILE instead", OptionId::DicIni},
     {"--set", "", "TEXT", "Rules and letter sets", "a letter set; repeat for more (default: aeiou, aeiouy)",
