@@ -71,11 +71,16 @@ bool ShowBox(QMessageBox::Icon icon, const std::string& text, QWidget* owner)
     NoticeBox box(icon, caption, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // A box of a window belongs to it: where the compositor places windows
+    // (Wayland), that keeps it over the window rather than anywhere.
+    box.winId();  // makes the window
+    if (owner != nullptr && owner->window()->windowHandle() != nullptr) {
+        box.windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         // The frame's margins are known once the box exists on the desktop;
         // before that its frame geometry is only its client size.
-        box.winId();  // makes the window
         const QMargins margins = box.windowHandle() ? box.windowHandle()->frameMargins() : QMargins();
         FitText(box, text, area, margins);
         const QSize frame = box.size().grownBy(margins);

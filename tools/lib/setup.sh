@@ -12,10 +12,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev l
 # checked under a real window manager (openbox, read with x11-utils and
 # xdotool). The window hears close requests with libxcb (libxcb1-dev). The
 # real Orca reads the window aloud, through speech-dispatcher and espeak-ng
-# to a null sound device of ALSA's own.
+# to a null sound device of ALSA's own. Qt's Wayland platform (qt6-wayland)
+# is tested on weston's headless backend.
 QT_PACKAGES=(qt6-base-dev libxcb1-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core libx11-dev strace
              at-spi2-core dbus python3-dbus openbox x11-utils xdotool
-             orca speech-dispatcher speech-dispatcher-espeak-ng)
+             orca speech-dispatcher speech-dispatcher-espeak-ng qt6-wayland weston)
 # The libFuzzer targets.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # Building and checking the packages: dpkg-shlibdeps for the .deb's
