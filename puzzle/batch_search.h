@@ -1,14 +1,16 @@
-// The search with rules 1 and 2 only: every letter set is prepared once, in
+// The search with rules 1 and 2 only. The letter sets are prepared once, in
 // batches (SetBatch), and each phrase of a column is read once per batch for
-// all the runs of its sets. The outcomes are told in report order, rule by
-// rule and set by set: the first run to pass the left column as the right
-// column is read (with one batch), the others from what they kept. With those two rules each count
-// run's reference is its own first left phrase's total (0 with no left
-// phrase), just as in the procedure step by step.
+// all the runs of its sets. Outcomes are told in report order, rule by rule
+// and set by set: the first run to pass the left column tells its solutions
+// as the right column is read (when there is one batch), the others from
+// what they kept. With these two rules a count run's reference is its own
+// first left phrase's total (0 with no left phrase), as in the procedure
+// step by step.
 //
 // A column is anything with Evaluate(batch, wanted, visit), which hands each
-// of its phrases with its outcome (sure in its `wanted` parts) to visit: a list of lines, or a box's text read
-// in one stream so that no list of its lines is ever made.
+// of its phrases, with its outcome (sure in its `wanted` parts), to visit: a
+// list of lines, or a box's text read in one stream, so that no list of its
+// lines is ever made.
 #pragma once
 
 #include <algorithm>
@@ -109,7 +111,7 @@ private:
         run.solutions.push_back(static_cast<std::uint32_t>(solutionLines_.size() - 1));
     }
 
-    RunOutcome& Outcome(int rule, std::size_t set)
+    RunOutcome& RunOf(int rule, std::size_t set)
     {
         return runs_[static_cast<std::size_t>(rule - 1) * letterSets_.size() + set];
     }
@@ -129,13 +131,13 @@ private:
                 for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
                     const auto i = static_cast<std::size_t>(std::countr_zero(bits));
                     if (outcome.Total(i) != reference[i]) {
-                        Outcome(1, first + i) = {wordNumber, phrase, {}};
+                        RunOf(1, first + i) = {wordNumber, phrase, {}};
                         countRuns &= ~(std::uint32_t{1} << i);
                     }
                 }
             }
             for (std::uint32_t bits = alternationRuns & ~outcome.alternates; bits != 0; bits &= bits - 1) {
-                Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))) = {wordNumber, phrase, {}};
+                RunOf(2, first + static_cast<std::size_t>(std::countr_zero(bits))) = {wordNumber, phrase, {}};
             }
             alternationRuns &= outcome.alternates;
             return (countRuns | alternationRuns) != 0;
@@ -145,7 +147,7 @@ private:
         int liveRule = 0;
         std::uint32_t liveBit = 0;
         if (live) {
-            while (told_ < order_.size() && Outcome(order_[told_].first, order_[told_].second).failedAt != 0) {
+            while (told_ < order_.size() && RunOf(order_[told_].first, order_[told_].second).failedAt != 0) {
                 Tell(told_++);
             }
             const auto [rule, set] = order_[told_];
@@ -160,11 +162,11 @@ private:
                                       alternationRuns | (liveRule == 2 ? liveBit : 0)};
         right_.Evaluate(batch, wanted, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
             for (std::uint32_t bits = alternationRuns & outcome.alternates; bits != 0; bits &= bits - 1) {
-                Keep(Outcome(2, first + static_cast<std::size_t>(std::countr_zero(bits))), index, phrase);
+                Keep(RunOf(2, first + static_cast<std::size_t>(std::countr_zero(bits))), index, phrase);
             }
             for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
                 const auto i = static_cast<std::size_t>(std::countr_zero(bits));
-                if (outcome.Total(i) == reference[i]) Keep(Outcome(1, first + i), index, phrase);
+                if (outcome.Total(i) == reference[i]) Keep(RunOf(1, first + i), index, phrase);
             }
             if (liveBit != 0) {
                 const auto i = static_cast<std::size_t>(std::countr_zero(liveBit));
@@ -186,7 +188,7 @@ private:
     void Tell(std::size_t k)
     {
         const auto [rule, s] = order_[k];
-        const RunOutcome& run = Outcome(rule, s);
+        const RunOutcome& run = RunOf(rule, s);
         const auto setNumber = static_cast<std::int64_t>(s + 1);
         if (run.failedAt != 0) {
             sink_.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);

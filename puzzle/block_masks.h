@@ -3,8 +3,8 @@
 // (SSSE3, checked at run time). For each letter set of a batch one bit per
 // byte that is a member (a-z read as A-Z), and one bit per blank, per line
 // break and per byte that needs the careful reading (a CR, or a byte from
-// 0x80 up). The search's block pass (SetBatch) runs on them; without them it
-// reads byte by byte.
+// 0x80 up). The search's block pass (BlockPass) runs on them; without them
+// SetBatch reads byte by byte.
 #pragma once
 
 #include <cstdint>

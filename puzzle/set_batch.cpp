@@ -38,7 +38,6 @@ SetBatch::SetBatch(std::span<const std::string_view> letterSets)
     special_['\r'] = kCarriageReturn;
     for (unsigned b = 0x80; b < 0x100; ++b) special_[b] = kWide;
     for (unsigned b = 0x80; b < 0x100; ++b) invalidLanes_[b - 0x80] = lanesOf(kInvalidByte + b);
-#if defined(VOWLIX_BLOCK_MASKS)
     for (unsigned i = 0; i < size_ && i < BlockMaskTables::kSets; ++i) {
         for (unsigned b = 0; b < 0x80; ++b) {
             // Blanks and line breaks are never members here: a set may list
@@ -48,7 +47,6 @@ SetBatch::SetBatch(std::span<const std::string_view> letterSets)
             }
         }
     }
-#endif
     wide_.reserve(wide.size());
     for (const Char c : wide) wide_.emplace_back(c, lanesOf(c));
 }
@@ -74,9 +72,7 @@ void SetBatch::EvaluateChars(std::string_view phrase, Outcome& outcome) const
 bool SetBatch::EvaluateDecoded(std::string_view phrase, bool stopAtNfcLead, Outcome& outcome) const
 {
     outcome.counted.fill(0);
-    Word previous = 0;
-    Word failed = 0;
-    Word sums = 0;
+    Lanes lanes;
     std::size_t chunk = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(phrase.data());
     for (std::size_t pos = 0; pos < phrase.size();) {
@@ -91,16 +87,14 @@ bool SetBatch::EvaluateDecoded(std::string_view phrase, bool stopAtNfcLead, Outc
             current = CharLanes(NextChar(phrase, pos));
             keep = 0;
         }
-        failed |= current & previous;
-        previous = current | (previous & keep);
-        sums += current;
+        lanes.Step(current, keep);
         if (++chunk == kChunk && pos < phrase.size()) {
-            AddChunk(sums, chunk, outcome);
-            sums = 0;
+            AddChunk(lanes.sums, chunk, outcome);
+            lanes.sums = 0;
             chunk = 0;
         }
     }
-    Finish(sums, chunk, failed, outcome);
+    Finish(lanes, chunk, outcome);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "puzzle/block_masks.h"
+#include "puzzle/block_pass.h"
 #include "puzzle/nfc_cache.h"
 #include "puzzle/text.h"
 
@@ -90,22 +91,17 @@ public:
         Outcome outcome;
         const unsigned char* p = begin;
 #if defined(VOWLIX_BLOCK_MASKS)
-        if (size_ <= BlockMaskTables::kSets && HaveBlockMasks() && !BlockPass(p, last, wanted, outcome, visit)) return;
+        if (size_ <= BlockMaskTables::kSets && HaveBlockMasks() && !ReadBlocks(p, last, wanted, outcome, visit)) return;
 #endif
         while (p != last) {
             const unsigned char* const start = p;
-            Word previous = 0;
-            Word failed = 0;
-            Word sums = 0;
+            Lanes lanes;
             unsigned special = 0;
             for (;;) {
                 const unsigned b = *p++;
                 if (b == '\n') break;
                 special |= special_[b];
-                const Word current = byteLanes_[b];
-                failed |= current & previous;
-                previous = current | (previous & keep_[b]);
-                sums += current;
+                lanes.Step(byteLanes_[b], keep_[b]);
             }
             std::size_t length = static_cast<std::size_t>(p - 1 - start);
             if (special != 0 || length > kChunk) {
@@ -122,7 +118,7 @@ public:
                 continue;
             }
             outcome.counted.fill(0);
-            Finish(sums, length, failed, outcome);
+            Finish(lanes, length, outcome);
             if (!visit(std::string_view(reinterpret_cast<const char*>(start), length), outcome)) return;
         }
         if (last != begin + text.size()) {
@@ -134,92 +130,43 @@ public:
     }
 
 private:
-#if defined(VOWLIX_BLOCK_MASKS)
-    // The pass over blocks of kBlockBytes, where BlockMasks runs: from the masks,
-    // a few shifts per set mark each character that has the same class as
-    // the one before it (blanks skipped), and each line's outcome is a
-    // population count and a test per set. Line ends cost no branch per
-    // byte. A line with a CR, a byte from 0x80 up, or two blanks side by
-    // side is read again the careful way. Only the `wanted` parts are
-    // worked out for lines read here. Stops at the start of the first line
-    // that does not end inside the blocks, with `p` there; false when visit
-    // said stop.
-    // HaveBlockMasks also vouches for the population count instruction.
+    // The lines that end inside whole blocks, from their outcomes as
+    // BlockPass writes them. Only the `wanted` parts are worked out for
+    // lines read there; a line it leaves to the careful reading is read
+    // again. Stops at the start of the first line that does not end inside
+    // the blocks, with `p` there; false when visit said stop.
     template <class Visit>
-    __attribute__((target("popcnt"))) bool BlockPass(const unsigned char*& p, const unsigned char* last, Wanted wanted, Outcome& outcome,
-                   Visit& visit) const
+    [[gnu::flatten]] bool ReadBlocks(const unsigned char*& p, const unsigned char* last, Wanted wanted, Outcome& outcome,
+                    Visit& visit) const
     {
-        const std::uint32_t totals = wanted.totals & lanesMask_;
-        const std::uint32_t alternates = wanted.alternates & lanesMask_;
-        const auto maskedSets = static_cast<unsigned>(32 - std::countl_zero(totals | alternates));
-        using Bits = BlockBits;
-        constexpr unsigned kBits = kBlockBytes;
-        const auto below = [](unsigned n) { return n >= kBits ? ~Bits{0} : (Bits{1} << n) - 1; };
-        std::array<std::int32_t, BlockMaskTables::kSets> counts{};
-        std::uint32_t failed = 0;  // one bit per set
-        bool careful = false;
-        Bits previousMembers[BlockMaskTables::kSets] = {};
-        Bits previousOthers[BlockMaskTables::kSets] = {};
-        Bits previousBlanks = 0;
+        const BlockPassSets sets{&blockTables_, wanted.totals & lanesMask_, wanted.alternates & lanesMask_};
+        BlockCarry carry;
+        std::array<BlockLine, kBlockLines> lines;
         const unsigned char* lineStart = p;
-        for (; last - p >= std::ptrdiff_t{kBits}; p += kBits) {
-            Bits mask[8];
-            BlockMasks(p, blockTables_, maskedSets, mask);
-            const Bits blanks = mask[kBlankBits];
-            const Bits breaks = mask[kBreakBits];
-            const Bits blanksBefore = (blanks << 1) | (previousBlanks >> (kBits - 1));
-            const Bits suspect = mask[kCarefulBits] | (blanks & blanksBefore);
-            Bits same[BlockMaskTables::kSets];
-            for (std::uint32_t sets = alternates; sets != 0; sets &= sets - 1) {
-                const auto s = static_cast<unsigned>(std::countr_zero(sets));
-                const Bits members = mask[s];
-                const Bits others = ~(members | blanks | breaks);
-                const Bits members1 = (members << 1) | (previousMembers[s] >> (kBits - 1));
-                const Bits others1 = (others << 1) | (previousOthers[s] >> (kBits - 1));
-                const Bits members2 = (members << 2) | (previousMembers[s] >> (kBits - 2));
-                const Bits others2 = (others << 2) | (previousOthers[s] >> (kBits - 2));
-                same[s] = (members & members1) | (others & others1) |
-                          (((members & members2) | (others & others2)) & blanksBefore);
-                previousMembers[s] = members;
-                previousOthers[s] = others;
-            }
-            previousBlanks = blanks;
-            unsigned from = 0;  // first bit of the current line in this block
-            for (Bits ends = breaks;; ends &= ends - 1) {
-                const unsigned end = ends != 0 ? static_cast<unsigned>(std::countr_zero(ends)) : kBits;
-                const Bits part = below(end) & ~below(from);
-                for (std::uint32_t sets = totals; sets != 0; sets &= sets - 1) {
-                    const auto s = static_cast<unsigned>(std::countr_zero(sets));
-                    counts[s] += std::popcount(mask[s] & part);
-                }
-                for (std::uint32_t sets = alternates; sets != 0; sets &= sets - 1) {
-                    const auto s = static_cast<unsigned>(std::countr_zero(sets));
-                    if ((same[s] & part) != 0) failed |= 1u << s;
-                }
-                careful = careful || (suspect & part) != 0;
-                if (ends == 0) break;
-                const unsigned char* const lineEnd = p + end;
+        while (last - p >= std::ptrdiff_t{kBlockBytes}) {
+            const unsigned ended = BlockPass(p, last, sets, carry, lines);
+            for (unsigned k = 0; k < ended; ++k) {
+                const BlockLine& line = lines[k];
+                const unsigned char* const lineEnd = line.end;
                 std::size_t length = static_cast<std::size_t>(lineEnd - lineStart);
-                if (careful) {
+                if (line.careful) {
                     if (length != 0 && lineStart[length - 1] == '\r') --length;
-                    const std::string_view line(reinterpret_cast<const char*>(lineStart), length);
-                    EvaluateCarefully(line, outcome);
-                    if (!visit(line, outcome)) return false;
+                    const std::string_view text(reinterpret_cast<const char*>(lineStart), length);
+                    EvaluateCarefully(text, outcome);
+                    if (!visit(text, outcome)) return false;
                 } else {
-                    for (std::uint32_t sets = totals; sets != 0; sets &= sets - 1) {
-                        const auto s = static_cast<unsigned>(std::countr_zero(sets));
-                        outcome.counted[s] = counts[s];
+                    for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
+                        const auto s = static_cast<unsigned>(std::countr_zero(bits));
+                        outcome.counted[s] = line.counts[s];
                     }
                     outcome.doubled = 0;
                     outcome.sums = 0;
-                    outcome.alternates = ~failed & lanesMask_;
-                    if (!visit(std::string_view(reinterpret_cast<const char*>(lineStart), length), outcome)) return false;
+                    outcome.alternates = ~line.failed & lanesMask_;
+                    if (!visit(std::string_view(reinterpret_cast<const char*>(lineStart), length), outcome)) {
+                        return false;
+                    }
                 }
-                counts.fill(0);
-                failed = 0;
-                careful = false;
                 lineStart = lineEnd + 1;
-                from = end + 1;
             }
         }
         p = lineStart;
@@ -239,7 +186,19 @@ private:
         Evaluate(line, outcome);
     }
 
-#endif
+    // The step of every byte pass, one character: alternation fails in a
+    // lane where it has the code of the one before it, blanks skipped.
+    struct Lanes {
+        Word previous = 0;
+        Word failed = 0;
+        Word sums = 0;  // of the current chunk
+        void Step(Word current, Word keep)
+        {
+            failed |= current & previous;
+            previous = current | (previous & keep);
+            sums += current;
+        }
+    };
 
     static constexpr unsigned kMember = 1, kNonMember = 2;
     static constexpr std::uint8_t kCarriageReturn = 1, kWide = 2;  // special_ flags
@@ -259,10 +218,11 @@ private:
     }
 
     // The last chunk: kept as it is, for Total to read.
-    void Finish(Word sums, std::size_t characters, Word failed, Outcome& outcome) const
+    void Finish(const Lanes& lanes, std::size_t characters, Outcome& outcome) const
     {
-        outcome.sums = sums;
-        outcome.doubled = static_cast<std::int32_t>(2 * (characters - LaneValue(sums, kBlankLane)));
+        const Word failed = lanes.failed;
+        outcome.sums = lanes.sums;
+        outcome.doubled = static_cast<std::int32_t>(2 * (characters - LaneValue(lanes.sums, kBlankLane)));
         // 0x80 in each lane of `failed` that is 0, then those bits gathered
         // into the low bits, lane i into bit i.
         const Word low7 = ~Word{0} / 0xFF * 0x7F;
@@ -279,28 +239,24 @@ private:
         outcome.counted.fill(0);
         const auto* bytes = reinterpret_cast<const unsigned char*>(phrase.data());
         std::size_t left = phrase.size();
-        Word previous = 0;
-        Word failed = 0;
+        Lanes lanes;
         unsigned seen = 0;
         for (;;) {
             const std::size_t chunk = left < kChunk ? left : kChunk;
-            Word sums = 0;
+            lanes.sums = 0;
             for (std::size_t i = 0; i < chunk; ++i) {
                 const unsigned b = bytes[i];
                 seen |= b;
-                const Word current = byteLanes_[b];
-                failed |= current & previous;
-                previous = current | (previous & keep_[b]);
-                sums += current;
+                lanes.Step(byteLanes_[b], keep_[b]);
             }
             if (seen & 0x80) return false;
             bytes += chunk;
             left -= chunk;
             if (left == 0) {
-                Finish(sums, chunk, failed, outcome);
+                Finish(lanes, chunk, outcome);
                 return true;
             }
-            AddChunk(sums, chunk, outcome);
+            AddChunk(lanes.sums, chunk, outcome);
         }
     }
 
@@ -317,9 +273,7 @@ private:
     std::array<Word, 256> byteLanes_{};    // ASCII bytes, upper-cased; a blank counts in its lane
     std::array<Word, 256> keep_{};         // all ones for a blank: `previous` stays
     std::array<std::uint8_t, 256> special_{};  // kCarriageReturn, or kWide from 0x80 up
-#if defined(VOWLIX_BLOCK_MASKS)
-    BlockMaskTables blockTables_;
-#endif
+    BlockMaskTables blockTables_;          // the members of the first sets, for BlockPass
     std::array<Word, 128> invalidLanes_{}; // bytes 0x80-0xFF that are not UTF-8
     std::vector<std::pair<Char, Word>> wide_;  // other members, sorted by code point
     mutable NfcCache nfc_;                 // the search's words in NFC
