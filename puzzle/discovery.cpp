@@ -1,5 +1,6 @@
 // Discovery: the left column's own analysis, a pass over the right column
-// for rule 2's groups, and one search for all the named sets.
+// for rule 2's groups, one search for all the named sets with rules 1 and
+// 2, and one phrase search for rules 3 and 4 and the properties.
 #include "puzzle/discovery.h"
 
 #include <algorithm>
@@ -7,7 +8,10 @@
 #include <vector>
 
 #include "puzzle/box_lines.h"
+#include "puzzle/member_rules.h"
 #include "puzzle/named_sets.h"
+#include "puzzle/phrase_properties.h"
+#include "puzzle/phrase_search.h"
 #include "puzzle/search.h"
 
 namespace vowlix {
@@ -45,6 +49,53 @@ private:
     DiscoverySink& sink_;
 };
 
+// Passes the passing runs of rules 3 and 4 and of the properties on, with
+// the number each shares: that of the first left phrase.
+class PhraseRuns final : public SearchSink, public PropertySink {
+public:
+    PhraseRuns(std::string_view leftText, DiscoverySink& sink) : sink_(sink)
+    {
+        ForEachBoxLine(leftText, [&](std::string_view phrase) {
+            first_ = phrase;
+            return false;
+        });
+    }
+
+    void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool, std::string_view) override {}
+    void LeftPassed(std::int32_t rule, std::int64_t setNumber) override
+    {
+        const std::size_t set = static_cast<std::size_t>(setNumber - 1);
+        const std::int64_t total =
+            rule == 3 ? static_cast<std::int64_t>(DistinctMembers(MemberSet(NamedSets()[set].letters), First())) : 0;
+        sink_.NamedPassed(set, rule, total);
+    }
+    void Solution(std::int32_t rule, std::int64_t setNumber, std::size_t rightIndex, std::string_view phrase) override
+    {
+        sink_.NamedSolution(static_cast<std::size_t>(setNumber - 1), rule, rightIndex, phrase);
+    }
+    void NoSolution(std::int32_t, std::int64_t) override {}
+
+    void LeftFailed(std::size_t, std::int64_t, std::string_view) override {}
+    void LeftPassed(std::size_t property) override
+    {
+        const bool sum = kPhraseProperties[property].kind == PropertyKind::Sum;
+        sink_.PropertyPassed(property, sum ? EvaluateProperties(First())[property] : 0);
+    }
+    void Solution(std::size_t property, std::size_t rightIndex, std::string_view phrase) override
+    {
+        sink_.PropertySolution(property, rightIndex, phrase);
+    }
+    void NoSolution(std::size_t) override {}
+
+private:
+    // The first left phrase, read as the rules compare it.
+    const PhraseChars& First() { return reader_.Read(first_); }
+
+    DiscoverySink& sink_;
+    std::string_view first_;
+    PhraseReader reader_;
+};
+
 void GroupSolutions(const LeftColumn& left, const AlternationGroups& groups, std::string_view rightText,
                     DiscoverySink& sink)
 {
@@ -75,6 +126,11 @@ void RunDiscovery(const DiscoveryInput& input, DiscoverySink& sink)
     boxes.rightText = input.rightText.value_or(std::string_view());
     NamedRuns runs(left, sink);
     RunSearchOnBoxes(boxes, runs);
+
+    const PhraseSearchInput phraseRuns{input.distinct, input.balance, boxes.letterSets, input.properties,
+                                       boxes.leftText, boxes.rightText};
+    PhraseRuns phraseSink(input.leftText, sink);
+    RunPhraseSearch(phraseRuns, phraseSink, phraseSink);
 }
 
 }  // namespace vowlix

@@ -5,14 +5,17 @@
 // Seam to the front ends: discovery takes the columns as their boxes' texts
 // and tells its outcome to a DiscoverySink, in this order: rule 1's fitting
 // sets, rule 2's groups and their solutions, then the named sets' runs as
-// the search tells them (rule by rule, set by set). The named sets go
-// through the search's batch engine in one search, as any letter sets do.
+// the search tells them (rule by rule, set by set), then the phrase
+// properties that hold for the whole left column. The named sets go
+// through the search's batch engine in one search, as any letter sets do;
+// rules 3 and 4 and the properties through the phrase search, in one pass.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "puzzle/alternation_groups.h"
 #include "puzzle/count_subsets.h"
@@ -23,6 +26,9 @@ namespace vowlix {
 struct DiscoveryInput {
     bool counts = true;       // try rule 1
     bool alternation = true;  // try rule 2
+    bool distinct = false;    // try rule 3 with the named sets
+    bool balance = false;     // try rule 4 with the named sets
+    std::vector<std::size_t> properties;  // indices into kPhraseProperties
     std::string_view leftText;
     std::optional<std::string_view> rightText;  // none: the left column alone
 };
@@ -39,11 +45,15 @@ public:
     virtual void Groups(const LeftColumn& left, const AlternationGroups& groups) = 0;
     virtual void GroupSolution(std::size_t rightIndex, std::string_view phrase) = 0;
     // A named set under which `rule` holds for the whole left column; for
-    // rule 1 `total` is the number every left phrase holds. Its solutions
-    // follow, in right-column order.
+    // rules 1 and 3 `total` is the number every left phrase holds. Its
+    // solutions follow, in right-column order.
     virtual void NamedPassed(std::size_t setIndex, std::int32_t rule, std::int64_t total) = 0;
     virtual void NamedSolution(std::size_t setIndex, std::int32_t rule, std::size_t rightIndex,
                                std::string_view phrase) = 0;
+    // A property (its index in kPhraseProperties) every left phrase holds;
+    // for a sum, `total` is the one they share. Its solutions follow.
+    virtual void PropertyPassed(std::size_t property, std::int64_t total) = 0;
+    virtual void PropertySolution(std::size_t property, std::size_t rightIndex, std::string_view phrase) = 0;
 };
 
 void RunDiscovery(const DiscoveryInput& input, DiscoverySink& sink);

@@ -152,12 +152,6 @@ private:
         o.format = format;
     }
 
-    bool Ticked(std::size_t rule) const
-    {
-        const std::vector<bool>& flags = result_.options.ruleFlags;
-        return flags.size() >= rule && flags[rule - 1];
-    }
-
     void Check()
     {
         Options& o = result_.options;
@@ -168,8 +162,6 @@ private:
         o.left = *left_;
         if (o.discover && !o.letterSets.empty()) {
             result_.error = "--discover finds the letter sets itself: give no --set or --sets";
-        } else if (o.discover && (!o.properties.empty() || Ticked(3) || Ticked(4))) {
-            result_.error = "--discover tries rules 1 and 2: give no other --rule and no --property";
         } else if (o.discover && o.format == OutputFormat::Solutions) {
             result_.error = "--solutions cannot be used with --discover: each set's solutions are part of its output";
         } else if (o.right.empty() && !o.dictionary && !o.discover) {
@@ -180,7 +172,13 @@ private:
             result_.error = "--dic-ini is read only for --dictionary";
         }
         if (!result_.error.empty()) return;
-        if (o.ruleFlags.empty()) {
+        if (o.discover) {
+            // Discovery tries every rule and every property, or those given.
+            if (o.ruleFlags.empty()) o.ruleFlags.assign(kRuleCount, true);
+            if (o.properties.empty()) {
+                for (std::size_t p = 0; p < kPhraseProperties.size(); ++p) o.properties.push_back(p);
+            }
+        } else if (o.ruleFlags.empty()) {
             // Properties alone need no rule; else the window's two rules.
             const bool propertiesOnly = !o.properties.empty() && o.letterSets.empty();
             o.ruleFlags.assign(kRuleCount, false);

@@ -7,6 +7,7 @@
 #include "puzzle/char_text.h"
 #include "puzzle/format_text.h"
 #include "puzzle/named_sets.h"
+#include "puzzle/phrase_properties.h"
 
 namespace vowlix::search {
 
@@ -45,15 +46,14 @@ void DiscoveryRecord::NamedPassed(std::size_t setIndex, std::int32_t rule, std::
     run.setIndex = setIndex;
     run.rule = rule;
     run.total = total;
-    // The search tells rule 1's runs before rule 2's: each goes where the
-    // table order puts it.
+    // The search tells rule 1's runs before rule 2's, and those before rule
+    // 3's and 4's: each goes where the table order puts it, before the
+    // properties.
     const auto at = std::find_if(runs.begin(), runs.end(), [&](const PassingRun& r) {
-        return r.setIndex > setIndex || (r.setIndex == setIndex && r.rule > rule);
+        return r.rule == 0 || r.setIndex > setIndex || (r.setIndex == setIndex && r.rule > rule);
     });
-    runs.insert(at, std::move(run));
     // The run whose solutions come next.
-    current_ = &*std::find_if(runs.begin(), runs.end(),
-                              [&](const PassingRun& r) { return r.setIndex == setIndex && r.rule == rule; });
+    current_ = &*runs.insert(at, std::move(run));
 }
 
 void DiscoveryRecord::NamedSolution(std::size_t setIndex, std::int32_t rule, std::size_t rightIndex,
@@ -61,6 +61,22 @@ void DiscoveryRecord::NamedSolution(std::size_t setIndex, std::int32_t rule, std
 {
     told.fetch_add(1, std::memory_order_relaxed);
     if (current_ == nullptr || current_->setIndex != setIndex || current_->rule != rule) return;
+    if (FirstOfItsText(rightIndex, phrase)) current_->solutions.push_back(phrase);
+}
+
+void DiscoveryRecord::PropertyPassed(std::size_t property, std::int64_t total)
+{
+    PassingRun run;
+    run.property = property;
+    run.total = total;
+    runs.push_back(std::move(run));
+    current_ = &runs.back();
+}
+
+void DiscoveryRecord::PropertySolution(std::size_t property, std::size_t rightIndex, std::string_view phrase)
+{
+    told.fetch_add(1, std::memory_order_relaxed);
+    if (current_ == nullptr || current_->rule != 0 || current_->property != property) return;
     if (FirstOfItsText(rightIndex, phrase)) current_->solutions.push_back(phrase);
 }
 
@@ -82,14 +98,27 @@ std::string Plural(std::uint64_t n, std::string_view one, std::string_view many)
     return FormatText("%d %s", {static_cast<std::int64_t>(n), n == 1 ? one : many});
 }
 
-// How a run reads for a person: "rule 2, vowels and Y (AEIOUY) alternate".
+// How a run reads for a person: "rule 2, vowels and Y (AEIOUY) alternate",
+// "the same letter sum, 35".
 std::string RunText(const PassingRun& run)
 {
+    if (run.rule == 0) {
+        const PhraseProperty& property = kPhraseProperties[run.property];
+        if (property.kind == PropertyKind::Sum) return FormatText("%s, %d", {property.name, run.total});
+        return std::string(property.name);
+    }
     const NamedSet& set = NamedSets()[run.setIndex];
-    if (run.rule == 2) return FormatText("rule 2, %s (%s) alternate", {set.name, set.letters});
+    const auto total = static_cast<std::uint64_t>(run.total);
+    switch (run.rule) {
+    case 2: return FormatText("rule 2, %s (%s) alternate", {set.name, set.letters});
+    case 3:
+        if (total == 0) return FormatText("rule 3, none of %s (%s)", {set.name, set.letters});
+        return FormatText("rule 3, %s of %s (%s) in each phrase",
+                          {Plural(total, "different letter", "different letters"), set.name, set.letters});
+    case 4: return FormatText("rule 4, as many of %s (%s) as other characters", {set.name, set.letters});
+    }
     if (run.total == 0) return FormatText("rule 1, none of %s (%s)", {set.name, set.letters});
-    return FormatText("rule 1, %s of %s (%s) in each phrase",
-                      {Plural(static_cast<std::uint64_t>(run.total), "letter", "letters"), set.name, set.letters});
+    return FormatText("rule 1, %s of %s (%s) in each phrase", {Plural(total, "letter", "letters"), set.name, set.letters});
 }
 
 void WriteSolutions(const std::vector<std::string_view>& solutions, OutputStream& out)
@@ -118,11 +147,11 @@ std::vector<const PassingRun*> Ranked(const std::vector<PassingRun>& runs)
 void WriteNamedRuns(const DiscoveryRecord& record, bool withRight, OutputStream& out)
 {
     if (record.runs.empty()) {
-        out.Write("No named letter set holds for every left phrase.\n");
+        out.Write("No named letter set or phrase property holds for every left phrase.\n");
         return;
     }
-    out.Write(withRight ? "Named letter sets that hold for every left phrase, fewest solutions first:\n"
-                        : "Named letter sets that hold for every left phrase:\n");
+    out.Write(withRight ? "Named sets and properties every left phrase holds, fewest solutions first:\n"
+                        : "Named sets and properties every left phrase holds:\n");
     if (!withRight) {
         for (const PassingRun& run : record.runs) out.Write(FormatText("  %s\n", {RunText(run)}));
         return;
@@ -255,10 +284,18 @@ void WriteDiscoveryJson(const DiscoveryRecord& record, bool withRight, OutputStr
         out.Write("}\n");
     }
     for (const PassingRun& run : record.runs) {
+        if (run.rule == 0) {
+            const PhraseProperty& property = kPhraseProperties[run.property];
+            out.Write(FormatText("{\"property\":%s", {JsonString(property.name)}));
+            if (property.kind == PropertyKind::Sum) out.Write(FormatText(",\"total\":%d", {run.total}));
+            if (withRight) WriteSolutionsJson(run.solutions, out);
+            out.Write("}\n");
+            continue;
+        }
         const NamedSet& set = NamedSets()[run.setIndex];
         out.Write(FormatText("{\"rule\":%d,\"named\":%s,\"letter_set\":%s",
                              {std::int64_t{run.rule}, JsonString(set.name), JsonString(set.letters)}));
-        if (run.rule == 1) out.Write(FormatText(",\"total\":%d", {run.total}));
+        if (run.rule == 1 || run.rule == 3) out.Write(FormatText(",\"total\":%d", {run.total}));
         if (withRight) WriteSolutionsJson(run.solutions, out);
         out.Write("}\n");
     }

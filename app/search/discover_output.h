@@ -17,12 +17,14 @@
 
 namespace vowlix::search {
 
-// One run of a rule with a letter set that holds for the whole left
-// column, with its solutions: each phrase once, in right-column order.
+// One run of a rule with a letter set, or of a phrase property, that holds
+// for the whole left column, with its solutions: each phrase once, in
+// right-column order.
 struct PassingRun {
     std::size_t setIndex = 0;  // in NamedSets()
-    std::int32_t rule = 0;
-    std::int64_t total = 0;  // rule 1's common number
+    std::int32_t rule = 0;     // 0 for a property
+    std::size_t property = 0;  // in kPhraseProperties
+    std::int64_t total = 0;    // the common number of rules 1 and 3 and of a sum
     std::vector<std::string_view> solutions;
 };
 
@@ -34,6 +36,8 @@ public:
     void NamedPassed(std::size_t setIndex, std::int32_t rule, std::int64_t total) override;
     void NamedSolution(std::size_t setIndex, std::int32_t rule, std::size_t rightIndex,
                        std::string_view phrase) override;
+    void PropertyPassed(std::size_t property, std::int64_t total) override;
+    void PropertySolution(std::size_t property, std::size_t rightIndex, std::string_view phrase) override;
 
     // True when a run found a solution, or with no right column, when
     // anything holds for the whole left column.
@@ -47,7 +51,9 @@ public:
     std::optional<AlternationGroups> groups;
     std::string_view blockingPhrase;  // the left phrase named by groups->blocked
     std::vector<std::string_view> groupSolutions;
-    std::vector<PassingRun> runs;  // in table order, rule 1 first for each set
+    // The named sets in table order, rule by rule for each set; then the
+    // properties in table order.
+    std::vector<PassingRun> runs;
     // Solutions told so far, phrases counted as often as runs name them;
     // may be read from another thread while discovery runs.
     std::atomic<std::uint64_t> told{0};

@@ -44,8 +44,9 @@ inline constexpr OptionSpec kOptions[] = {
      OptionId::Property},
     {"--discover", "", "", "Rules and letter sets",
      "instead of testing letter sets, find every letter set under which each rule holds for the whole left "
-     "column, and which of the letter sets puzzle setters use do; then which right phrases share them (the "
-     "right column may be left out)",
+     "column, and which of the letter sets puzzle setters use do (with all four rules) and which phrase "
+     "properties; then which right phrases share them (the right column may be left out; --rule and "
+     "--property limit what is tried)",
      OptionId::Discover},
     {"--solutions", "", "", "Output", "only the solution phrases, each once, in report order", OptionId::Solutions},
     {"--json", "", "", "Output", "one JSON object per rule and letter set, and per property", OptionId::Json},

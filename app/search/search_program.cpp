@@ -199,6 +199,9 @@ bool Discover(const Options& options, const Inputs& inputs, OutputStream& out, P
     DiscoveryInput input;
     input.counts = options.ruleFlags[0];
     input.alternation = options.ruleFlags[1];
+    input.distinct = options.ruleFlags[2];
+    input.balance = options.ruleFlags[3];
+    input.properties = options.properties;
     input.leftText = inputs.left;
     if (withRight) input.rightText = inputs.right;
     DiscoveryRecord record;

@@ -49,7 +49,7 @@ void PrintTo(const DiscoverCase& c, std::ostream* os) { *os << c.name; }
 const DiscoverCase kCases[] = {
     {"left_column_alone_rule_2",
      "", {"--rule", "2"},
-     "Named letter sets that hold for every left phrase:\n"
+     "Named sets and properties every left phrase holds:\n"
      "  rule 2, vowels and Y (AEIOUY) alternate\n"
      "  rule 2, consonants without Y (BCDFGHJKLMNPQRSTVWXZ) alternate\n"
      "\n"
@@ -57,12 +57,16 @@ const DiscoverCase kCases[] = {
      "holds one side of each group and nothing of its other side:\n"
      "  AEIOUY | BDGJKLMNPSTW\n",
      0},
+    // Both read the same backwards, as the properties tried by default say.
     {"doubled_letter", "Bob\nAnna\n", {"--rule", "2", "--json"},
      "{\"rule\":2,\"letters\":\"ABNO\",\"possible\":false,\"blocked_at\":{\"word\":2,\"phrase\":\"Anna\",\"pair\":\"NN\"},"
-     "\"groups\":[]}\n",
-     1},
+     "\"groups\":[]}\n"
+     "{\"property\":\"reads the same backwards\"}\n"
+     "{\"property\":\"the same first and last character\"}\n",
+     0},
     {"odd_loop_text", "ab\nbc\nca\n", {"--rule", "2", "--right", "right.txt"},
-     "No named letter set holds for every left phrase.\n"
+     "Named sets and properties every left phrase holds, fewest solutions first:\n"
+     "  no character twice: no solution\n"
      "\n"
      "Rule 2 for any letter set: no letter set lets the left column alternate.\n"
      "Left phrase 3 (ca) has CA: the neighbours before put C and A on one side.\n",
@@ -76,7 +80,10 @@ const DiscoverCase kCases[] = {
      "{\"rule\":2,\"named\":\"all but capitals with closed loops\",\"letter_set\":\"CEFGHIJKLMNSTUVWXYZ\","
      "\"solutions\":[]}\n"
      "{\"rule\":2,\"named\":\"all but mirror-symmetric capitals\",\"letter_set\":\"BCDEFGJKLNPQRSZ\","
-     "\"solutions\":[]}\n",
+     "\"solutions\":[]}\n"
+     // The accented letter counts 0 in the letter sum.
+     "{\"property\":\"no character twice\",\"solutions\":[]}\n"
+     "{\"property\":\"the same letter sum\",\"total\":10,\"solutions\":[]}\n",
      0},
 };
 
@@ -103,7 +110,7 @@ TEST_F(Discover, NoFittingSetOfTheLeftAlphabet)
 {
     Write("left.txt", "a\naa\n");
     const RunResult run = Run({"--discover", "--left", "left.txt", "--rule", "1"});
-    EXPECT_TRUE(run.out.starts_with("Named letter sets that hold for every left phrase:\n"
+    EXPECT_TRUE(run.out.starts_with("Named sets and properties every left phrase holds:\n"
                                     "  rule 1, none of consonants (BCDFGHJKLMNPQRSTVWXYZ)\n"))
         << run.out;
     EXPECT_TRUE(run.out.ends_with("\nRule 1 for any letter set: no set of the left column's 1 character\n"
@@ -142,10 +149,77 @@ TEST_F(Discover, NamedSetsThroughAWordList)
     const RunResult text = Run({"--discover", "--left", "left.txt", "--dictionary", "small", "--dic-ini", "Dic.ini"});
     // The run that singles out one phrase comes first.
     EXPECT_TRUE(text.out.starts_with(
-        "Named letter sets that hold for every left phrase, fewest solutions first:\n"
+        "Named sets and properties every left phrase holds, fewest solutions first:\n"
         "  rule 1, 5 letters of Roman numerals (CDILMVX) in each phrase: 1 solution\n"
         "    vivid\n"))
         << text.out;
+}
+
+// Rules 3 and 4 with the named sets and the phrase properties, ranked with
+// the other runs: each fruit holds one different vowel (so does Fig), each
+// word's letters are in alphabetical order (Empty's too), and Banana, Tomato
+// and Potato are half vowels (Papaya too).
+TEST_F(Discover, RulesThreeAndFourAndTheProperties)
+{
+    Write("fruit.txt", "Banana\nCherry\nKiwi\nPlum\nDill\n");
+    Write("fruit_right.txt", "Apple\nGrape\nLemon\nFig\nMango\n");
+    const RunResult fruit = Run({"--discover", "--left", "fruit.txt", "--right", "fruit_right.txt"});
+    EXPECT_TRUE(fruit.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
+                                      "  rule 3, 1 different letter of vowels (AEIOU) in each phrase: 1 solution\n"
+                                      "    Fig\n\n"))
+        << fruit.out;
+    const RunResult fruitJson = Run({"--discover", "--left", "fruit.txt", "--right", "fruit_right.txt", "--json"});
+    EXPECT_NE(fruitJson.out.find("\n{\"rule\":3,\"named\":\"vowels\",\"letter_set\":\"AEIOU\",\"total\":1,"
+                                 "\"solutions\":[\"Fig\"]}\n"),
+              std::string::npos)
+        << fruitJson.out;
+
+    Write("order.txt", "Abbey\nAlmost\nBiopsy\nChintz\nDirty\n");
+    Write("order_right.txt", "Fancy\nHello\nEmpty\nZebra\n");
+    const RunResult order = Run({"--discover", "--left", "order.txt", "--right", "order_right.txt"});
+    EXPECT_TRUE(order.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
+                                      "  in alphabetical order: 1 solution\n"
+                                      "    Empty\n\n"))
+        << order.out;
+    const RunResult orderJson = Run({"--discover", "--left", "order.txt", "--right", "order_right.txt", "--json"});
+    EXPECT_TRUE(orderJson.out.ends_with("\n{\"property\":\"in alphabetical order\",\"solutions\":[\"Empty\"]}\n"))
+        << orderJson.out;
+
+    // Rule 4 alone: only its objects, in table order.
+    Write("half.txt", "Banana\nTomato\nPotato\n");
+    Write("half_right.txt", "Apple\nPapaya\nCherry\n");
+    const RunResult half = Run({"--discover", "--left", "half.txt", "--right", "half_right.txt", "--rule", "4",
+                                "--property", "the same letter sum", "--json"});
+    EXPECT_EQ(half.out,
+              "{\"rule\":4,\"named\":\"vowels\",\"letter_set\":\"AEIOU\",\"solutions\":[\"Papaya\"]}\n"
+              "{\"rule\":4,\"named\":\"vowels and Y\",\"letter_set\":\"AEIOUY\",\"solutions\":[]}\n"
+              "{\"rule\":4,\"named\":\"consonants\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXYZ\",\"solutions\":[\"Papaya\"]}\n"
+              "{\"rule\":4,\"named\":\"consonants without Y\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXZ\","
+              "\"solutions\":[]}\n");
+    EXPECT_EQ(half.exitCode, 0);
+}
+
+// The letter sum alone, with the number both left phrases share; rule 3
+// with the sets that hold a letter of "ab" and of "c" both.
+TEST_F(Discover, TheLetterSumAndRuleThree)
+{
+    Write("sum.txt", "ab\nc\n");
+    Write("sum_right.txt", "ba\nd\nxyz\n");
+    const RunResult sum = Run({"--discover", "--left", "sum.txt", "--right", "sum_right.txt", "--property",
+                               "the same letter sum", "--rule", "4"});
+    EXPECT_EQ(sum.out,
+              "Named sets and properties every left phrase holds, fewest solutions first:\n"
+              "  the same letter sum, 3: 1 solution\n"
+              "    ba\n");
+    EXPECT_EQ(sum.exitCode, 0);
+    const RunResult json = Run({"--discover", "--left", "sum.txt", "--property", "the same letter sum", "--rule", "3",
+                                "--json"});
+    EXPECT_NE(json.out.find("{\"rule\":3,\"named\":\"keyboard bottom row\",\"letter_set\":\"BCMNVXZ\","
+                            "\"total\":1}\n"),
+              std::string::npos)
+        << json.out;
+    EXPECT_TRUE(json.out.ends_with("}\n{\"property\":\"the same letter sum\",\"total\":3}\n")) << json.out;
+    EXPECT_EQ(json.exitCode, 0);
 }
 
 struct RefusedCase {
@@ -161,7 +235,8 @@ const RefusedCase kRefused[] = {
     {"letter_sets_file", {"--sets", "left.txt"}, "--discover finds the letter sets itself: give no --set or --sets"},
     {"solutions", {"--solutions"},
      "--solutions cannot be used with --discover: each set's solutions are part of its output"},
-    {"rule_3", {"--rule", "3"}, "--discover tries rules 1 and 2: give no other --rule and no --property"},
+    {"no_such_property", {"--property", "palindrome"},
+     "--property 'palindrome': no such property (--property list names them)"},
     {"missing_right_file", {"--right", "nope.txt"}, "--right nope.txt: no such file"},
 };
 
