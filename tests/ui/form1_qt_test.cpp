@@ -382,6 +382,7 @@ private slots:
         const QPoint expected = screen == QSize(1280, 800) && frame == QSize(1123, 689) ? QPoint(78, 55)
                               : screen == QSize(1280, 800) && frame == QSize(1127, 693) ? QPoint(76, 53)
                               : screen == QSize(800, 600)                               ? QPoint(0, 0)
+                              : screen == QSize(960, 540) ? QPoint((960 - frame.width()) / 2, (540 - frame.height()) / 2)
                                                                                          : QPoint(-1, -1);
         QCOMPARE(form->frameGeometry().topLeft(), expected);
     }
@@ -463,6 +464,37 @@ private slots:
         Tick(1);
         ClickSearch();
         QVERIFY(!Paragraphs(*form->ResultsMemo).isEmpty());
+    }
+
+    // At QT_SCALE_FACTOR 2 on a 1920x1080 screen the window would be twice
+    // its layout, larger than the screen: it is drawn at the highest
+    // density at which it fits, every control and the link on the screen.
+    void aScaledWindowTooLargeForTheScreenIsDrawnSmallerToFit()
+    {
+        const QScreen* screen = form->screen();
+        if (screen->geometry().size() != QSize(960, 540)) QSKIP("needs 1920x1080 at QT_SCALE_FACTOR 2");
+        QVERIFY(screen->availableGeometry().contains(form->frameGeometry()));
+        const double scale = form->width() / 1123.0;
+        QVERIFY(scale < 1 && scale >= 0.5);
+        // As large as fits: one dot per inch more would not.
+        const int dpi = qRound(scale * 2 * 96);
+        QVERIFY(qRound(1123.0 * (dpi + 1) / 192) + 4 > 960 || qRound(689.0 * (dpi + 1) / 192) + 4 > 540);
+        const auto near = [](int shown, int laidOut, double s) { return qAbs(shown - laidOut * s) <= 1.5; };
+        for (const ControlSpec& row : Form1Controls()) {
+            auto* widget = form->findChild<QWidget*>(QString::fromUtf8(row.name.data(), row.name.size()));
+            const QRect bounds(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+            QVERIFY2(form->rect().contains(bounds), row.name.data());
+            if (row.looks.autoSize) continue;
+            QVERIFY2(near(widget->width(), row.bounds.width, scale) && near(widget->height(), row.bounds.height, scale),
+                     row.name.data());
+        }
+        QCOMPARE(form->StaticText1->geometry().bottom(), form->height() - 1);
+        QVERIFY(near(form->TestList1->font().pixelSize(), 16, scale));
+        QVERIFY(near(form->RulesBox->visualItemRect(form->RulesBox->item(1)).height(), 16, scale));
+        Tick(0);
+        Tick(1);
+        ClickSearch();
+        QCOMPARE(notices.size(), std::size_t{1});
     }
 
     void layoutScalesWithTheScreenDensity()

@@ -49,11 +49,16 @@ private:
 CheckListBox::CheckListBox(int itemHeight, bool typeAhead, QWidget* parent)
     : QListWidget(parent), typeAhead_(typeAhead)
 {
-    if (itemHeight > 0) {
-        setItemDelegate(new FixedHeightDelegate(itemHeight, this));
-        setUniformItemSizes(true);
-    }
+    if (itemHeight > 0) SetItemHeight(itemHeight);
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { NotifyCheckChanged(*this, row(item)); });
+}
+
+void CheckListBox::SetItemHeight(int height)
+{
+    QAbstractItemDelegate* old = itemDelegate();
+    setItemDelegate(new FixedHeightDelegate(height, this));
+    delete old;
+    setUniformItemSizes(true);
 }
 
 void CheckListBox::AddItem(const QString& caption)

@@ -13,6 +13,9 @@ class CheckListBox : public QListWidget {
 public:
     CheckListBox(int itemHeight, bool typeAhead, QWidget* parent);
 
+    // Gives every item `height` pixels, whatever its font asks for.
+    void SetItemHeight(int height);
+
     // Adds an unticked item; the first becomes the current item.
     void AddItem(const QString& caption);
     bool Checked(int row) const;

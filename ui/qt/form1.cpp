@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,11 +16,13 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/open_url.h"
 #include "platform/qt/pending_input.h"
+#include "platform/screen_placement.h"
 #include "ui/form1_layout.h"
 #include "ui/geometry.h"
 #include "ui/link_settings.h"
 #include "ui/qt/accessible_factory.h"
 #include "ui/qt/control_factory.h"
+#include "ui/qt/layout_scale.h"
 #include "ui/qt/qt_looks.h"
 #include "ui/qt/search_window.h"
 #include "ui/search_click.h"
@@ -133,13 +136,33 @@ void TForm1::PlaceOnScreen()
     const QScreen* target = screen();
     if (target == nullptr) return;
     placedFrame_ = windowHandle()->frameMargins();
-    const QRect area = target->geometry();
+    const QRect area = target->availableGeometry();
+    const QRect whole = target->geometry();
+    const double scale =
+        FittingLayoutScale(Form1Window().client, placedFrame_, area.size(), target->devicePixelRatio());
+    if (scale != layoutScale_) SetLayoutScale(scale);
     const QSize outer = size().grownBy(placedFrame_);
-    const Point origin = CentredPosition({area.x(), area.y(), area.width(), area.height()},
-                                         {outer.width(), outer.height()});
+    const ScreenPoint origin = CentredInWorkArea({whole.x(), whole.y(), whole.width(), whole.height()},
+                                                 {area.x(), area.y(), area.width(), area.height()},
+                                                 outer.width(), outer.height());
     // Placed by its client area, whose corner sits inside the frame: a move
     // would take the frame's corner from what the widget last heard of it.
     setGeometry(QRect(QPoint(origin.x + placedFrame_.left(), origin.y + placedFrame_.top()), size()));
+}
+
+void TForm1::SetLayoutScale(double scale)
+{
+    layoutScale_ = scale;
+    const WindowSpec& window = Form1Window();
+    if (window.font != nullptr) setFont(ToQFont(*window.font, scale));
+    const auto rows = Form1Controls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].font != nullptr) controls_[i]->setFont(ToQFont(*rows[i].font, scale));
+        if (rows[i].looks.autoSize) controls_[i]->adjustSize();
+    }
+    const ControlSpec* rules = FindControl("RulesBox");
+    if (rules != nullptr && rules->looks.itemHeight > 0) RulesBox->SetItemHeight(Scaled(rules->looks.itemHeight, scale));
+    resize(Scaled(window.client.width, scale), Scaled(window.client.height, scale));
 }
 
 void TForm1::PlaceAgainIfFramed()
@@ -170,14 +193,17 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Laid out in the layout's own pixels, then drawn at the window's scale.
+    const double s = layoutScale_;
     const auto rows = Form1Controls();
-    const auto bounds = LayOutControls(rows, Form1Window().client, {width(), height()});
+    const Size shown{static_cast<int>(std::lround(width() / s)), static_cast<int>(std::lround(height() / s))};
+    const auto bounds = LayOutControls(rows, Form1Window().client, shown);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Rect& r = bounds[i];
         if (rows[i].looks.autoSize) {
-            controls_[i]->move(r.left, r.top);
+            controls_[i]->move(Scaled(r.left, s), Scaled(r.top, s));
         } else {
-            controls_[i]->setGeometry(r.left, r.top, r.width, r.height);
+            controls_[i]->setGeometry(Scaled(r.left, s), Scaled(r.top, s), Scaled(r.width, s), Scaled(r.height, s));
         }
     }
 }

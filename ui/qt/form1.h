@@ -59,16 +59,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Centres the window with its frame on its screen, each coordinate
-    // raised to the screen's edge.
+    // Centres the window with its frame on its screen, inside the screen's
+    // work area; the layout is drawn smaller where it would not fit there.
     void PlaceOnScreen();
     // Centres the window again once its frame is known, up to the first
     // time it is active.
     void PlaceAgainIfFramed();
+    // Draws the layout, fonts included, at `scale` (FittingLayoutScale).
+    void SetLayoutScale(double scale);
 
     std::vector<QWidget*> controls_;  // in the order of the layout's rows
     NoticeAction notice_;
     bool searching_ = false;
+    double layoutScale_ = 1.0;
     bool placed_ = false;
     bool beenActive_ = false;
     QMargins placedFrame_;  // the frame the window was centred with

@@ -41,10 +41,10 @@ void InstallFontSubstitutes()
     }
 }
 
-QFont ToQFont(const FontSpec& font)
+QFont ToQFont(const FontSpec& font, double scale)
 {
     QFont result(QString::fromUtf8(font.family.data(), static_cast<qsizetype>(font.family.size())));
-    result.setPixelSize(font.pixelHeight);
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelHeight * scale))));
     // Past the named substitutes, the desktop's own sans-serif face.
     result.setStyleHint(QFont::SansSerif);
     result.setBold(font.bold);

@@ -14,9 +14,9 @@ namespace vowlix {
 // ordinary sans-serif ones.
 void InstallFontSubstitutes();
 
-// The font at its declared character height, in device-independent pixels
-// so that Qt scales it with the screen's density.
-QFont ToQFont(const FontSpec& font);
+// The font at its declared character height times `scale`, in
+// device-independent pixels so that Qt scales it with the screen's density.
+QFont ToQFont(const FontSpec& font, double scale = 1.0);
 
 // A fixed or system colour; `inherited` stands for the parent's colour.
 QColor ToQColor(const Colour& colour, const QPalette& palette, const QColor& inherited);
