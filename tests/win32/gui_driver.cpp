@@ -35,17 +35,21 @@ void Pump(HWND form)
     }
 }
 
-Pixels CaptureClient(HWND window)
+namespace {
+
+// The pixels `screen`, a DC of `window` of `width` x `height`, shows; the
+// DC is released.
+Pixels Capture(HWND window, HDC screen, int width, int height)
 {
-    RECT client{};
-    GetClientRect(window, &client);
     Pixels pixels;
-    pixels.width = client.right;
-    pixels.height = client.bottom;
-    if (pixels.width <= 0 || pixels.height <= 0) return {};
+    pixels.width = width;
+    pixels.height = height;
+    if (pixels.width <= 0 || pixels.height <= 0) {
+        ReleaseDC(window, screen);
+        return {};
+    }
     BITMAPINFO format{};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), pixels.width, -pixels.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    const HDC screen = GetDC(window);
     const HDC memory = CreateCompatibleDC(screen);
     void* bits = nullptr;
     const HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -63,6 +67,22 @@ Pixels CaptureClient(HWND window)
     DeleteDC(memory);
     ReleaseDC(window, screen);
     return pixels;
+}
+
+}  // namespace
+
+Pixels CaptureClient(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return Capture(window, GetDC(window), client.right, client.bottom);
+}
+
+Pixels CaptureWindow(HWND window)
+{
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    return Capture(window, GetWindowDC(window), bounds.right - bounds.left, bounds.bottom - bounds.top);
 }
 
 void PressKey(HWND form, UINT virtualKey, bool shift)

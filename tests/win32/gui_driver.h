@@ -32,6 +32,8 @@ struct Pixels {
     COLORREF At(int x, int y) const { return rows[static_cast<std::size_t>(y * width + x)]; }
 };
 Pixels CaptureClient(HWND window);
+// The same for the whole window, its frame and scroll bars included.
+Pixels CaptureWindow(HWND window);
 
 // A key press sent to the focused control, with Shift held or not.
 void PressKey(HWND form, UINT virtualKey, bool shift = false);

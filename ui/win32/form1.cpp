@@ -260,6 +260,15 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
         if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
         break;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        // New system colours, or high contrast turned on or off: the
+        // controls hear of it, and everything is painted anew.
+        for (const HWND control : controls_) {
+            if (control) SendMessageW(control, message, wParam, lParam);
+        }
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        return 0;
     case WM_DPICHANGED:
         if (HIWORD(wParam) > 0 && lParam) OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -354,11 +363,10 @@ LRESULT TForm1::OnCtlColor(HDC dc, HWND control)
 {
     const int row = RowOf(control);
     if (row < 0) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    const ControlSpec& entry = layout_[static_cast<std::size_t>(row)];
-    const COLORREF background = ColourRef(BackgroundOf(entry));
-    SetTextColor(dc, ColourRef(FontOf(entry).colour));
-    SetBkColor(dc, background);
-    return reinterpret_cast<LRESULT>(looks_->Brush(background));
+    const DrawColours colours = ColoursOf(layout_[static_cast<std::size_t>(row)]);
+    SetTextColor(dc, colours.text);
+    SetBkColor(dc, colours.background);
+    return reinterpret_cast<LRESULT>(looks_->Brush(colours.background));
 }
 
 bool TForm1::OnSetCursor(HWND over, int hitTest)
@@ -374,7 +382,10 @@ void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item)
 {
     const int row = RowOf(item.hwndItem);
     if (row >= 0 && layout_[static_cast<std::size_t>(row)].kind == ControlKind::CheckListBox)
-        DrawRule(item, ColourRef(BackgroundOf(layout_[static_cast<std::size_t>(row)])));
+    {
+        const DrawColours colours = ColoursOf(layout_[static_cast<std::size_t>(row)]);
+        DrawRule(item, colours.background, colours.text);
+    }
 }
 
 void TForm1::OnNextDlgCtl(WPARAM wParam, LPARAM lParam)

@@ -3,6 +3,7 @@
 #include "ui/win32/looks.h"
 
 #include "platform/win32/utf16.h"
+#include "ui/colour_rules.h"
 
 namespace vowlix::win32 {
 
@@ -15,6 +16,56 @@ COLORREF ColourRef(const Colour& colour)
     case SystemColour::WindowText: return GetSysColor(COLOR_WINDOWTEXT);
     }
     return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+bool HighContrastOn()
+{
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof(contrast);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+namespace {
+
+Colour AsRgb(COLORREF colour) { return Rgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+// The system's text colour for a system background: button text on the
+// face of buttons and dialogs, window text on text boxes and lists.
+COLORREF SystemTextOn(SystemColour background)
+{
+    return GetSysColor(background == SystemColour::BtnFace ? COLOR_BTNTEXT : COLOR_WINDOWTEXT);
+}
+
+// The first of `colours` readable on `background`, else the last.
+template <std::size_t N>
+COLORREF FirstReadable(const COLORREF (&colours)[N], COLORREF background)
+{
+    for (const COLORREF colour : colours) {
+        if (ContrastRatio(AsRgb(colour), AsRgb(background)) >= kReadableContrast) return colour;
+    }
+    return colours[N - 1];
+}
+
+}  // namespace
+
+DrawColours ColoursOf(const ControlSpec& row)
+{
+    const Colour background = BackgroundOf(row);
+    const Colour text = FontOf(row).colour;
+    const bool link = text.source == Colour::Source::Rgb;
+    if (HighContrastOn()) {
+        // A fixed background stands for a text box's own colour.
+        const SystemColour role = background.source == Colour::Source::System ? background.role : SystemColour::Window;
+        return {link ? GetSysColor(COLOR_HOTLIGHT) : SystemTextOn(role), ColourRef(SystemColourOf(role))};
+    }
+    const COLORREF drawnOn = ColourRef(background);
+    if (background.source == Colour::Source::Rgb) {
+        return {ColourRef(text.source == Colour::Source::System ? DefaultSchemeColour(text.role) : text), drawnOn};
+    }
+    const COLORREF systemText = SystemTextOn(background.role);
+    if (link) return {FirstReadable({ColourRef(text), GetSysColor(COLOR_HOTLIGHT), systemText}, drawnOn), drawnOn};
+    return {systemText, drawnOn};
 }
 
 Looks::~Looks()

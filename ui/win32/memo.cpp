@@ -1,4 +1,4 @@
-// Multi-line EDITs: limit, Tab entry, reading and writing their text.
+// Multi-line EDITs: limit, Tab entry, focus frame, reading and writing their text.
 #include "ui/win32/memo.h"
 
 #include "platform/win32/utf16.h"
@@ -27,6 +27,34 @@ std::wstring WithBoxLineBreaks(std::wstring_view text)
     return result;
 }
 
+// The colour the box's text is drawn in, as its parent gives it.
+COLORREF TextColourOf(HWND edit, HDC dc)
+{
+    const int saved = SaveDC(dc);
+    SendMessageW(GetParent(edit), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit));
+    const COLORREF colour = GetTextColor(dc);
+    RestoreDC(dc, saved);
+    return colour;
+}
+
+// With the keyboard focus, the inner line of the box's sunken edge is drawn
+// in its text's colour: a frame that is plain against the box's background
+// and takes no room from the text.
+void DrawFocusFrame(HWND edit)
+{
+    if (GetFocus() != edit || !(GetWindowLongW(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) return;
+    const HDC dc = GetWindowDC(edit);
+    if (!dc) return;
+    RECT frame{};
+    GetWindowRect(edit, &frame);
+    OffsetRect(&frame, -frame.left, -frame.top);
+    InflateRect(&frame, -GetSystemMetrics(SM_CXBORDER), -GetSystemMetrics(SM_CYBORDER));
+    const HBRUSH brush = CreateSolidBrush(TextColourOf(edit, dc));
+    FrameRect(dc, &frame, brush);
+    DeleteObject(brush);
+    ReleaseDC(edit, dc);
+}
+
 LRESULT CALLBACK MemoProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_GETOBJECT) {
@@ -36,6 +64,12 @@ LRESULT CALLBACK MemoProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         ClearAccessibleRow(edit);
     }
     const LRESULT result = CallOriginalProc(edit, message, wParam, lParam);
+    if (message == WM_NCPAINT) {
+        DrawFocusFrame(edit);
+    } else if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+        // The edge again, with the frame or without it.
+        SendMessageW(edit, WM_NCPAINT, 1, 0);
+    }
     // The dialog navigation selects all of a box that says it can set a
     // selection; a box of many lines is not meant to be retyped whole.
     if (message == WM_GETDLGCODE) return result & ~static_cast<LRESULT>(DLGC_HASSETSEL);

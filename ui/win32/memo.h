@@ -13,8 +13,8 @@
 namespace vowlix::win32 {
 
 // Readies a box made with ES_MULTILINE | ES_WANTRETURN: no length limit,
-// and entering it by Tab keeps the caret where it was instead of selecting
-// the whole text.
+// entering it by Tab keeps the caret where it was instead of selecting the
+// whole text, and with the keyboard focus it shows a frame inside its edge.
 void AttachMemo(HWND edit);
 
 // The whole text, long lines unbroken by their wrapping.

@@ -92,7 +92,7 @@ std::vector<bool> RuleFlags(HWND list)
     return flags;
 }
 
-void DrawRule(const DRAWITEMSTRUCT& item, COLORREF background)
+void DrawRule(const DRAWITEMSTRUCT& item, COLORREF background, COLORREF textColour)
 {
     const HDC dc = item.hDC;
     RECT area = item.rcItem;
@@ -122,7 +122,7 @@ void DrawRule(const DRAWITEMSTRUCT& item, COLORREF background)
     SendMessageW(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(caption.data()));
     caption.resize(static_cast<std::size_t>(length > 0 ? length : 0));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour);
     RECT label = text;
     label.left += 1;
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &label,

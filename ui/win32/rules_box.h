@@ -30,7 +30,8 @@ void ToggleRule(HWND list, int index);
 // The ticks in list order: item i is rule number i + 1.
 std::vector<bool> RuleFlags(HWND list);
 
-// Paints one item for WM_DRAWITEM, on `background` outside the selection.
-void DrawRule(const DRAWITEMSTRUCT& item, COLORREF background);
+// Paints one item for WM_DRAWITEM, its caption in `textColour` on `background`
+// outside the selection.
+void DrawRule(const DRAWITEMSTRUCT& item, COLORREF background, COLORREF textColour);
 
 }  // namespace vowlix::win32
