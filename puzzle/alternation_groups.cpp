@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "puzzle/nfc.h"
+
 namespace vowlix {
 
 AlternationGroups FindAlternationGroups(const LeftColumn& left)
@@ -67,52 +69,61 @@ GroupAlternation::Node GroupAlternation::NodeOf(Char c)
 
 bool GroupAlternation::Alternates(std::string_view phrase)
 {
-    // A character from 0x80 up may compose with the one before it (e and
-    // U+0301 are one character), so no pair is judged before the whole
-    // phrase is known to be ASCII. The largest byte, in a loop with no early
-    // exit, which compilers turn into vector instructions.
-    unsigned char largest = 0;
-    for (const char c : phrase) largest = std::max(largest, static_cast<unsigned char>(c));
-    if (largest >= 0x80) return Alternates(reader_.Read(phrase).chars);
-    nodes_.Reset(groupCount_ + 256);
+    const Walked walked = Walk(phrase, true);
+    if (walked != Walked::NeedsNfc) return walked == Walked::Alternates;
+    if (nfc_.ToNfc(phrase, normalised_)) phrase = normalised_;
+    return Walk(phrase, false) == Walked::Alternates;
+}
+
+GroupAlternation::Walked GroupAlternation::Walk(std::string_view phrase, bool mayNeedNfc)
+{
+    nodes_.Reset(groupCount_ + 256 + static_cast<std::uint32_t>(phrase.size()));
+    if (!wideNodes_.empty()) {
+        // A map grown by one long line would cost its whole bucket array to
+        // clear for every later phrase: a large one is let go instead.
+        if (wideNodes_.bucket_count() > 1024) {
+            wideNodes_ = {};
+        } else {
+            wideNodes_.clear();
+        }
+    }
+    // Every character below U+0300 (lead byte below kFirstNfcLead) is one
+    // that NFC leaves as it is and that composes with nothing before it;
+    // only one from U+0300 up may join the character before it (e and
+    // U+0301 are one character) or change. So the walk stops at the first
+    // such byte, and a pair that fails is final unless one follows it at
+    // once.
+    const auto fails = [&](std::size_t pos) {
+        const bool joinsNext = pos < phrase.size() && static_cast<unsigned char>(phrase[pos]) >= kFirstNfcLead;
+        return mayNeedNfc && joinsNext ? Walked::NeedsNfc : Walked::Fails;
+    };
     Node previous{kSkip, 0};
-    for (const char byte : phrase) {
-        const auto b = static_cast<unsigned char>(byte);
-        const Node current = byteNodes_[b];
-        if (current.id == kSkip) continue;
+    for (std::size_t pos = 0; pos < phrase.size();) {
+        const auto b = static_cast<unsigned char>(phrase[pos]);
+        Node current;
+        if (b < 0x80) {
+            current = byteNodes_[b];
+            ++pos;
+            if (current.id == kSkip) continue;
+        } else {
+            if (mayNeedNfc && b >= kFirstNfcLead) return Walked::NeedsNfc;
+            current = NodeOf(NextChar(phrase, pos));
+        }
         if (previous.id != kSkip) {
             // The two characters must differ in side: their nodes must differ
             // by the sides they hold within their groups, and one more. Two
-            // of one group differ by their sides alone.
+            // of one group (or one character twice) differ by their sides
+            // alone.
             if (current.id == previous.id) {
-                if (current.side == previous.side) return false;
+                if (current.side == previous.side) return fails(pos);
             } else if (!nodes_.Join(previous.id, current.id,
                                     static_cast<std::uint8_t>(1 ^ previous.side ^ current.side))) {
-                return false;
+                return fails(pos);
             }
         }
         previous = current;
     }
-    return true;
-}
-
-bool GroupAlternation::Alternates(std::span<const Char> chars)
-{
-    for (std::size_t i = 1; i < chars.size(); ++i) {
-        if (chars[i] == chars[i - 1]) return false;
-    }
-    if (chars.size() < 2) return true;
-    wideNodes_.clear();
-    nodes_.Reset(groupCount_ + 256 + static_cast<std::uint32_t>(chars.size()));
-    Node previous = NodeOf(chars[0]);
-    for (std::size_t i = 1; i < chars.size(); ++i) {
-        const Node current = NodeOf(chars[i]);
-        if (!nodes_.Join(previous.id, current.id, static_cast<std::uint8_t>(1 ^ previous.side ^ current.side))) {
-            return false;
-        }
-        previous = current;
-    }
-    return true;
+    return Walked::Alternates;
 }
 
 }  // namespace vowlix

@@ -7,15 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "puzzle/left_column.h"
-#include "puzzle/phrase_chars.h"
+#include "puzzle/nfc_cache.h"
 #include "puzzle/parity_union_find.h"
 
 namespace vowlix {
@@ -53,15 +53,13 @@ AlternationGroups FindAlternationGroups(const LeftColumn& left);
 //
 // Each of the phrase's characters stands for a node: its group's (with its
 // side in the group), or one of its own for a character outside the left
-// alphabet. A phrase of ASCII alone, as most of a word list is, is read
-// byte by byte through a table; others are read as the rules read them.
+// alphabet. ASCII characters, most of a word list, are read through a
+// table; a phrase is brought into NFC only when it may need it.
 class GroupAlternation {
 public:
     GroupAlternation(const LeftColumn& left, const AlternationGroups& groups);
     // `phrase` as typed.
     bool Alternates(std::string_view phrase);
-    // The phrase's compared characters.
-    bool Alternates(std::span<const Char> chars);
 
 private:
     struct Node {
@@ -69,6 +67,11 @@ private:
         std::uint8_t side;
     };
     static constexpr std::uint32_t kSkip = UINT32_MAX;
+
+    enum class Walked { Alternates, Fails, NeedsNfc };
+    // Reads the phrase's pairs; with `mayNeedNfc`, stops at the first sign
+    // that the phrase must be brought into NFC first.
+    Walked Walk(std::string_view phrase, bool mayNeedNfc);
 
     Node NodeOf(Char c);
 
@@ -82,7 +85,8 @@ private:
     std::array<Node, 128> byteNodes_{};
     ParityUnionFind nodes_;
     std::unordered_map<Char, std::uint32_t> wideNodes_;
-    PhraseReader reader_;
+    std::string normalised_;
+    NfcCache nfc_;
 };
 
 }  // namespace vowlix

@@ -1,10 +1,12 @@
 // Discovery: the left column's own analysis, a pass over the right column
-// for rule 2's groups, one search for all the named sets with rules 1 and
-// 2, and one phrase search for rules 3 and 4 and the properties.
+// for rule 2's groups beside one search for all the named sets with rules
+// 1 and 2, and one phrase search for rules 3 and 4 and the properties.
 #include "puzzle/discovery.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "puzzle/box_lines.h"
@@ -96,16 +98,23 @@ private:
     PhraseReader reader_;
 };
 
-void GroupSolutions(const LeftColumn& left, const AlternationGroups& groups, std::string_view rightText,
-                    DiscoverySink& sink)
+struct GroupSolution {
+    std::size_t index;
+    std::string_view phrase;
+};
+
+std::vector<GroupSolution> GroupSolutions(const LeftColumn& left, const AlternationGroups& groups,
+                                          std::string_view rightText)
 {
+    std::vector<GroupSolution> found;
     GroupAlternation test(left, groups);
     std::size_t index = 0;
     ForEachBoxLine(rightText, [&](std::string_view phrase) {
-        if (test.Alternates(phrase)) sink.GroupSolution(index, phrase);
+        if (test.Alternates(phrase)) found.push_back({index, phrase});
         ++index;
         return true;
     });
+    return found;
 }
 
 }  // namespace
@@ -114,10 +123,25 @@ void RunDiscovery(const DiscoveryInput& input, DiscoverySink& sink)
 {
     const LeftColumn left = ReadLeftColumn(input.leftText);
     if (input.counts) sink.FittingSets(left, FindEqualTotalSets(left));
+    AlternationGroups groups;
     if (input.alternation) {
-        const AlternationGroups groups = FindAlternationGroups(left);
+        groups = FindAlternationGroups(left);
         sink.Groups(left, groups);
-        if (!groups.blocked && input.rightText) GroupSolutions(left, groups, *input.rightText, sink);
+    }
+    // Rule 2's pass over the right column reads it on a thread of its own
+    // while the search reads it for the named sets; its solutions are told
+    // once both are done, and the sink is only ever called from here.
+    std::vector<GroupSolution> groupSolutions;
+    std::exception_ptr groupFailure;
+    std::thread groupPass;
+    if (input.alternation && !groups.blocked && input.rightText) {
+        groupPass = std::thread([&] {
+            try {
+                groupSolutions = GroupSolutions(left, groups, *input.rightText);
+            } catch (...) {
+                groupFailure = std::current_exception();
+            }
+        });
     }
     SearchBoxes boxes;
     boxes.ruleFlags = {input.counts, input.alternation};
@@ -125,12 +149,19 @@ void RunDiscovery(const DiscoveryInput& input, DiscoverySink& sink)
     boxes.leftText = input.leftText;
     boxes.rightText = input.rightText.value_or(std::string_view());
     NamedRuns runs(left, sink);
-    RunSearchOnBoxes(boxes, runs);
-
-    const PhraseSearchInput phraseRuns{input.distinct, input.balance, boxes.letterSets, input.properties,
-                                       boxes.leftText, boxes.rightText};
-    PhraseRuns phraseSink(input.leftText, sink);
-    RunPhraseSearch(phraseRuns, phraseSink, phraseSink);
+    try {
+        RunSearchOnBoxes(boxes, runs);
+        const PhraseSearchInput phraseRuns{input.distinct, input.balance, boxes.letterSets, input.properties,
+                                           boxes.leftText, boxes.rightText};
+        PhraseRuns phraseSink(input.leftText, sink);
+        RunPhraseSearch(phraseRuns, phraseSink, phraseSink);
+    } catch (...) {
+        if (groupPass.joinable()) groupPass.join();
+        throw;
+    }
+    if (groupPass.joinable()) groupPass.join();
+    if (groupFailure) std::rethrow_exception(groupFailure);
+    for (const GroupSolution& solution : groupSolutions) sink.GroupSolution(solution.index, solution.phrase);
 }
 
 }  // namespace vowlix

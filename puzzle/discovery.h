@@ -4,11 +4,13 @@
 //
 // Seam to the front ends: discovery takes the columns as their boxes' texts
 // and tells its outcome to a DiscoverySink, in this order: rule 1's fitting
-// sets, rule 2's groups and their solutions, then the named sets' runs as
-// the search tells them (rule by rule, set by set), then the phrase
-// properties that hold for the whole left column. The named sets go
-// through the search's batch engine in one search, as any letter sets do;
-// rules 3 and 4 and the properties through the phrase search, in one pass.
+// sets, rule 2's groups, the named sets' runs as the search tells them
+// (rule by rule, set by set), then the phrase properties that hold for the
+// whole left column, then the solutions of rule 2's groups. The named sets
+// go through the search's batch engine in one search, as any letter sets
+// do; rules 3 and 4 and the properties through the phrase search, in one
+// pass; the groups' pass over the right column runs beside them on a
+// second thread. The sink is called from the caller's thread only.
 #pragma once
 
 #include <cstddef>
@@ -40,8 +42,9 @@ public:
     virtual ~DiscoverySink() = default;
     // Rule 1 over the left alphabet, when rule 1 is tried.
     virtual void FittingSets(const LeftColumn& left, const EqualTotalSets& sets) = 0;
-    // Rule 2 over the left alphabet, when rule 2 is tried; then each right
-    // phrase that alternates under some letter set the groups allow.
+    // Rule 2 over the left alphabet, when rule 2 is tried; and, last of all,
+    // each right phrase that alternates under some letter set the groups
+    // allow, in right-column order.
     virtual void Groups(const LeftColumn& left, const AlternationGroups& groups) = 0;
     virtual void GroupSolution(std::size_t rightIndex, std::string_view phrase) = 0;
     // A named set under which `rule` holds for the whole left column; for

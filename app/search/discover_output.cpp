@@ -28,16 +28,10 @@ void DiscoveryRecord::Groups(const LeftColumn& left, const AlternationGroups& fo
     if (found.blocked) blockingPhrase = left.phrases[found.blocked->word - 1];
 }
 
-bool DiscoveryRecord::FirstOfItsText(std::size_t rightIndex, std::string_view phrase)
-{
-    const auto [it, added] = firstIndex_.try_emplace(phrase, rightIndex);
-    return added || it->second == rightIndex;
-}
-
 void DiscoveryRecord::GroupSolution(std::size_t rightIndex, std::string_view phrase)
 {
     told.fetch_add(1, std::memory_order_relaxed);
-    if (FirstOfItsText(rightIndex, phrase)) groupSolutions.push_back(phrase);
+    if (firstLines_.IsFirst(rightIndex, phrase)) groupSolutions.push_back(phrase);
 }
 
 void DiscoveryRecord::NamedPassed(std::size_t setIndex, std::int32_t rule, std::int64_t total)
@@ -61,7 +55,7 @@ void DiscoveryRecord::NamedSolution(std::size_t setIndex, std::int32_t rule, std
 {
     told.fetch_add(1, std::memory_order_relaxed);
     if (current_ == nullptr || current_->setIndex != setIndex || current_->rule != rule) return;
-    if (FirstOfItsText(rightIndex, phrase)) current_->solutions.push_back(phrase);
+    if (firstLines_.IsFirst(rightIndex, phrase)) current_->solutions.push_back(phrase);
 }
 
 void DiscoveryRecord::PropertyPassed(std::size_t property, std::int64_t total)
@@ -77,7 +71,7 @@ void DiscoveryRecord::PropertySolution(std::size_t property, std::size_t rightIn
 {
     told.fetch_add(1, std::memory_order_relaxed);
     if (current_ == nullptr || current_->rule != 0 || current_->property != property) return;
-    if (FirstOfItsText(rightIndex, phrase)) current_->solutions.push_back(phrase);
+    if (firstLines_.IsFirst(rightIndex, phrase)) current_->solutions.push_back(phrase);
 }
 
 bool DiscoveryRecord::Found(bool withRight) const

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "app/search/first_lines.h"
 #include "app/search/output_stream.h"
 #include "puzzle/discovery.h"
 
@@ -59,14 +59,11 @@ public:
     std::atomic<std::uint64_t> told{0};
 
 private:
-    // A phrase whose text stood earlier in the right column is left out:
-    // the earlier one had the same outcome in the same run.
-    bool FirstOfItsText(std::size_t rightIndex, std::string_view phrase);
-
     // The search tells each run's solutions right after it passes.
     PassingRun* current_ = nullptr;
-    // The right-column index of each solution text's first line.
-    std::unordered_map<std::string_view, std::size_t> firstIndex_;
+    // A phrase whose text stood earlier in the right column is left out:
+    // the earlier line had the same outcome in the same run.
+    FirstLines firstLines_;
 };
 
 void WriteDiscoveryText(const DiscoveryRecord& record, bool withRight, OutputStream& out);
