@@ -10,6 +10,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <thread>
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,6 +118,36 @@ TEST_F(SearchCli, FileInUseIsAnError)
     EXPECT_EQ(run.err, "vowlix-search: --right locked.txt: permission denied\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.exitCode, 2);
+}
+
+// A named pipe whose server writes more than the pipe holds and then goes:
+// read to its end like a file.
+TEST_F(SearchCli, NamedPipeIsReadToItsEnd)
+{
+    Write("left.txt", "ba\n");
+    const std::string name = "\\\\.\\pipe\\vowlix-search-test-" + std::to_string(GetCurrentProcessId());
+    const std::wstring wide(name.begin(), name.end());
+    const HANDLE pipe = CreateNamedPipeW(wide.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096,
+                                         0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    std::thread server([pipe] {
+        if (ConnectNamedPipe(pipe, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) {
+            const std::string bytes = std::string(200'000, 'x') + "\nta\n";
+            DWORD written = 0;
+            WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+            FlushFileBuffers(pipe);
+        }
+        CloseHandle(pipe);
+    });
+    const RunResult run = Run({"--left", "left.txt", "--right", name, "--rule", "2", "--set", "a", "--solutions"});
+    // A program that never opened the pipe leaves the server waiting for a
+    // client: be that client.
+    const HANDLE client = CreateFileW(wide.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (client != INVALID_HANDLE_VALUE) CloseHandle(client);
+    server.join();
+    EXPECT_EQ(run.out, "ta\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 #else
