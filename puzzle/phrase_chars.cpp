@@ -37,6 +37,33 @@ void PhraseReader::Reserve(std::size_t size)
     wordEnds_[0] = 0;
 }
 
+namespace {
+
+// Per byte: the character ApplyRule reads for it (a-z upper-cased), and its
+// bit in each word of PhraseChars::asciiSeen (none for a blank). Bytes from
+// 0x80 up are never read from these: their line is decoded instead.
+struct AsciiTables {
+    std::array<std::uint8_t, 256> upper{};
+    std::array<std::uint64_t, 256> low{};
+    std::array<std::uint64_t, 256> high{};
+};
+
+constexpr AsciiTables MakeAsciiTables()
+{
+    AsciiTables t;
+    for (unsigned b = 0; b < 256; ++b) {
+        const Char c = UpperChar(b);
+        t.upper[b] = static_cast<std::uint8_t>(c);
+        if (c == kBlank || c >= 0x80) continue;
+        (c < 64 ? t.low : t.high)[b] = std::uint64_t{1} << (c & 63);
+    }
+    return t;
+}
+
+constexpr AsciiTables kAscii = MakeAsciiTables();
+
+}  // namespace
+
 bool PhraseReader::ReadAscii(std::string_view phrase)
 {
     Char* const out = chars_.data();
@@ -47,24 +74,21 @@ bool PhraseReader::ReadAscii(std::string_view phrase)
     std::uint64_t seenLow = 0, seenHigh = 0;  // the two words of asciiSeen, in registers
     // Each byte is written whatever it is and kept only when it is no
     // blank; each blank notes where it stands among the characters, and the
-    // words are made from those notes afterwards.
+    // words are made from those notes afterwards. No branch per byte.
     for (const char byte : phrase) {
-        // UpperChar as arithmetic: a branch on the case is a guess per letter.
-        const Char b = static_cast<unsigned char>(byte);
-        const Char c = b - (Char{b - 'a' < 26} << 5);
-        any |= c;
+        const auto b = static_cast<unsigned char>(byte);
+        any |= b;
+        const Char c = kAscii.upper[b];
         const bool blank = c == kBlank;
         out[n] = c;
         ends[blanks] = n;
         blanks += blank;
         n += !blank;
-        const std::uint64_t bit = std::uint64_t{1} << (c & 63);
-        const std::uint64_t high = std::uint64_t{0} - ((c >> 6) & 1);
-        seenLow |= bit & ~high;
-        seenHigh |= bit & high;
+        seenLow |= kAscii.low[b];
+        seenHigh |= kAscii.high[b];
     }
     if (any >= 0x80) return false;
-    read_.asciiSeen = {seenLow & ~(std::uint64_t{1} << kBlank), seenHigh};
+    read_.asciiSeen = {seenLow, seenHigh};
     // A word ends at a blank, or the end, with a character since the last.
     ends[blanks++] = n;
     std::size_t words = 0;

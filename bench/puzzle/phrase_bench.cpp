@@ -86,17 +86,17 @@ void PhraseSearch(benchmark::State& state, bool rules, bool properties, std::str
 
 void Register()
 {
-    benchmark::RegisterBenchmark("P5/Plain/rules12/1M", [](benchmark::State& s) { PlainSearch(s, kAllFourLeft); })
+    benchmark::RegisterBenchmark("P7/Plain/rules12/1M", [](benchmark::State& s) { PlainSearch(s, kAllFourLeft); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P5/Plain/rules12/sample/1M", [](benchmark::State& s) { PlainSearch(s, SampleLeft()); })
+    benchmark::RegisterBenchmark("P7/Plain/rules12/sample/1M", [](benchmark::State& s) { PlainSearch(s, SampleLeft()); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P5/Properties/1M", [](benchmark::State& s) { PhraseSearch(s, false, true); })
+    benchmark::RegisterBenchmark("P7/Properties/1M", [](benchmark::State& s) { PhraseSearch(s, false, true); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P5/Rules34/1M", [](benchmark::State& s) { PhraseSearch(s, true, false); })
+    benchmark::RegisterBenchmark("P7/Rules34/1M", [](benchmark::State& s) { PhraseSearch(s, true, false); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P5/Rules34AndProperties/1M", [](benchmark::State& s) { PhraseSearch(s, true, true); })
+    benchmark::RegisterBenchmark("P7/Rules34AndProperties/1M", [](benchmark::State& s) { PhraseSearch(s, true, true); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P5/Rules34AndProperties/fruit/1M",
+    benchmark::RegisterBenchmark("P7/Rules34AndProperties/fruit/1M",
                                  [](benchmark::State& s) { PhraseSearch(s, true, true, kFruitLeft); })
         ->Unit(benchmark::kMillisecond);
 }
@@ -109,8 +109,8 @@ int main(int argc, char** argv)
     using vowlix::bench::Ratio;
     vowlix::bench::Register();
     return vowlix::bench::RunWithRatios(argc, argv,
-                                        {Ratio{"P5/Properties/1M", "P5/Plain/rules12/1M", 2.0},
-                                         Ratio{"P5/Rules34/1M", "P5/Plain/rules12/1M", 2.0},
-                                         Ratio{"P5/Rules34AndProperties/1M", "P5/Plain/rules12/1M", 2.0},
-                                         Ratio{"P5/Rules34AndProperties/fruit/1M", "P5/Plain/rules12/sample/1M", 2.0}});
+                                        {Ratio{"P7/Properties/1M", "P7/Plain/rules12/1M", 2.0},
+                                         Ratio{"P7/Rules34/1M", "P7/Plain/rules12/1M", 2.0},
+                                         Ratio{"P7/Rules34AndProperties/1M", "P7/Plain/rules12/1M", 2.0},
+                                         Ratio{"P7/Rules34AndProperties/fruit/1M", "P7/Plain/rules12/sample/1M", 2.0}});
 }
