@@ -1,10 +1,12 @@
 // Fuzzes the phrase properties and rules 3 and 4 against plain definitions
 // written here from their names (the characters read by the reference's own
 // decoder and NFC through ICU): every property on every phrase, and both
-// rules with a random letter set, phrase after phrase through one reader.
+// rules with a random letter set, phrase after phrase through one reader;
+// and the phrase search over two columns against a plain walk of its runs.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -18,6 +20,7 @@
 #include "fuzz/reference_text.h"
 #include "puzzle/member_rules.h"
 #include "puzzle/phrase_properties.h"
+#include "puzzle/phrase_search.h"
 
 namespace {
 
@@ -125,7 +128,15 @@ std::uint32_t Held(const Chars& chars, const std::vector<Chars>& words)
     return bits;
 }
 
-void CheckPhrase(vowlix::PhraseReader& reader, const std::string& letterSet, const std::string& phrase)
+// What the plain definitions give a phrase: the twelve properties' values,
+// then rule 3's number and rule 4's outcome for the letter set.
+struct PlainValues {
+    std::array<std::int64_t, vowlix::kPhrasePropertyCount> properties{};
+    std::int64_t distinct = 0;
+    bool balances = false;
+};
+
+PlainValues Plain(const std::string& letterSet, const std::string& phrase)
 {
     const Chars chars = reference::Normalised(phrase, true);
     std::vector<Chars> words(1);
@@ -138,14 +149,10 @@ void CheckPhrase(vowlix::PhraseReader& reader, const std::string& letterSet, con
     }
     words.erase(std::remove_if(words.begin(), words.end(), [](const Chars& w) { return w.empty(); }), words.end());
 
-    const vowlix::PhraseChars& read = reader.Read(phrase);
-    FUZZ_CHECK(std::equal(read.chars.begin(), read.chars.end(), chars.begin(), chars.end()));
-    const std::uint32_t expected = Held(chars, words);
-    const vowlix::PropertyValues values = vowlix::EvaluateProperties(read);
-    for (std::size_t i = 0; i + 1 < values.size(); ++i) FUZZ_CHECK(values[i] == ((expected >> i) & 1));
-    std::int64_t sum = 0;
-    for (const Char c : chars) sum += IsLetter(c) ? c - 'A' + 1 : 0;
-    FUZZ_CHECK(values.back() == sum);
+    PlainValues plain;
+    const std::uint32_t held = Held(chars, words);
+    for (std::size_t i = 0; i + 1 < plain.properties.size(); ++i) plain.properties[i] = (held >> i) & 1;
+    for (const Char c : chars) plain.properties.back() += IsLetter(c) ? c - 'A' + 1 : 0;
 
     // Rules 3 and 4: members are the characters the set lists, as ApplyRule
     // reads it.
@@ -157,10 +164,123 @@ void CheckPhrase(vowlix::PhraseReader& reader, const std::string& letterSet, con
         ++members;
         distinct.insert(c);
     }
+    plain.distinct = static_cast<std::int64_t>(distinct.size());
+    plain.balances = members == chars.size() - members;
+    return plain;
+}
+
+void CheckPhrase(vowlix::PhraseReader& reader, const std::string& letterSet, const std::string& phrase)
+{
+    const PlainValues plain = Plain(letterSet, phrase);
+    const vowlix::PhraseChars& read = reader.Read(phrase);
+    const Chars chars = reference::Normalised(phrase, true);
+    FUZZ_CHECK(std::equal(read.chars.begin(), read.chars.end(), chars.begin(), chars.end()));
+    FUZZ_CHECK(vowlix::EvaluateProperties(read) == plain.properties);
     const vowlix::MemberSet prepared(letterSet);
-    FUZZ_CHECK(vowlix::DistinctMembers(prepared, read) == distinct.size());
+    FUZZ_CHECK(static_cast<std::int64_t>(vowlix::DistinctMembers(prepared, read)) == plain.distinct);
+    FUZZ_CHECK(vowlix::BalancesMembers(prepared, read) == plain.balances);
+    std::size_t members = 0;
+    for (const Char c : chars) members += vowlix::MemberSet(letterSet).Holds(c);
     FUZZ_CHECK(vowlix::MemberCount(prepared, read) == members);
-    FUZZ_CHECK(vowlix::BalancesMembers(prepared, read) == (members == chars.size() - members));
+}
+
+// Every event of the phrase search, and what a plain walk over the runs in
+// report order says it must be.
+class Events final : public vowlix::SearchSink, public vowlix::PropertySink {
+public:
+    std::vector<std::string> told;
+    void LeftFailed(std::int32_t rule, std::int64_t, std::int64_t word, bool count, std::string_view) override
+    {
+        told.push_back(std::to_string(rule) + (count ? " count" : " true/false") + " failed " + std::to_string(word));
+    }
+    void LeftPassed(std::int32_t rule, std::int64_t) override { told.push_back(std::to_string(rule) + " passed"); }
+    void Solution(std::int32_t rule, std::int64_t, std::size_t index, std::string_view) override
+    {
+        told.push_back(std::to_string(rule) + " solution " + std::to_string(index));
+    }
+    void NoSolution(std::int32_t rule, std::int64_t) override { told.push_back(std::to_string(rule) + " none"); }
+    void LeftFailed(std::size_t p, std::int64_t word, std::string_view) override
+    {
+        told.push_back("p" + std::to_string(p) + " failed " + std::to_string(word));
+    }
+    void LeftPassed(std::size_t p) override { told.push_back("p" + std::to_string(p) + " passed"); }
+    void Solution(std::size_t p, std::size_t index, std::string_view) override
+    {
+        told.push_back("p" + std::to_string(p) + " solution " + std::to_string(index));
+    }
+    void NoSolution(std::size_t p) override { told.push_back("p" + std::to_string(p) + " none"); }
+};
+
+std::vector<std::string> PlainSearch(const std::string& letterSet, const std::vector<std::string>& left,
+                                     const std::vector<std::string>& right, bool rule3, bool rule4,
+                                     const std::vector<std::size_t>& properties)
+{
+    std::vector<PlainValues> leftValues, rightValues;
+    for (const std::string& phrase : left) leftValues.push_back(Plain(letterSet, phrase));
+    for (const std::string& phrase : right) rightValues.push_back(Plain(letterSet, phrase));
+    std::vector<std::string> told;
+    // A run: its name in the events, its value of a phrase, and whether it
+    // agrees by sharing the first left phrase's value.
+    const auto run = [&](const std::string& name, auto value, bool counts, bool rule) {
+        const std::int64_t reference = left.empty() || !counts ? 0 : value(leftValues[0]);
+        for (std::size_t w = 0; w < left.size(); ++w) {
+            const std::int64_t v = value(leftValues[w]);
+            if (counts ? (w == 0 || v == reference) : v != 0) continue;
+            told.push_back(name + (rule ? (counts ? " count" : " true/false") : "") + " failed " + std::to_string(w + 1));
+            return;
+        }
+        told.push_back(name + " passed");
+        bool solved = false;
+        for (std::size_t i = 0; i < right.size(); ++i) {
+            const std::int64_t v = value(rightValues[i]);
+            if (counts ? v != reference : v == 0) continue;
+            told.push_back(name + " solution " + std::to_string(i));
+            solved = true;
+        }
+        if (!solved) told.push_back(name + " none");
+    };
+    if (rule3) run("3", [](const PlainValues& v) { return v.distinct; }, true, true);
+    if (rule4) run("4", [](const PlainValues& v) { return std::int64_t{v.balances}; }, false, true);
+    for (const std::size_t p : properties) {
+        run("p" + std::to_string(p), [p](const PlainValues& v) { return v.properties[p]; },
+            vowlix::kPhraseProperties[p].kind == vowlix::PropertyKind::Sum, false);
+    }
+    return told;
+}
+
+// A column of a few phrases, as its lines and as the box's text.
+std::vector<std::string> Column(FuzzedDataProvider& data, std::string& text)
+{
+    std::vector<std::string> lines;
+    const auto count = data.ConsumeIntegralInRange<std::size_t>(0, 5);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string line = Text(data, 8);
+        line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        text += line + (data.ConsumeBool() ? "\r\n" : "\n");
+    }
+    return lines;
+}
+
+void CheckSearch(FuzzedDataProvider& data, const std::string& letterSet)
+{
+    std::string leftText, rightText;
+    const std::vector<std::string> left = Column(data, leftText);
+    const std::vector<std::string> right = Column(data, rightText);
+    vowlix::PhraseSearchInput input;
+    input.rule3 = data.ConsumeBool();
+    input.rule4 = data.ConsumeBool();
+    input.letterSets = {letterSet};
+    const auto wanted = data.ConsumeIntegral<std::uint16_t>();
+    for (std::size_t p = 0; p < vowlix::kPhrasePropertyCount; ++p) {
+        if ((wanted >> p) & 1) input.properties.push_back(p);
+    }
+    input.leftText = leftText;
+    input.rightText = rightText;
+    Events events;
+    vowlix::RunPhraseSearch(input, events, events);
+    FUZZ_CHECK(events.told == PlainSearch(letterSet, left, right, input.rule3, input.rule4, input.properties));
 }
 
 }  // namespace
@@ -169,6 +289,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 {
     FuzzedDataProvider data(bytes, size);
     const std::string letterSet = Text(data, 12);
+    if (data.ConsumeBool()) {
+        CheckSearch(data, letterSet);
+        return 0;
+    }
     // One reader for several phrases: nothing of one may reach the next.
     vowlix::PhraseReader reader;
     while (data.remaining_bytes() > 0) CheckPhrase(reader, letterSet, Text(data, 40));
