@@ -139,8 +139,9 @@ private:
             error_ = FormatText("%s %s gives an empty name for this word list", {option, list.iniName});
             return false;
         }
-        const std::string about = FormatText(list.fromDefault ? " (the default, as %s names none)" : " (named by %s)",
-                                             {list.iniName});
+        const std::string about = !list.fromDefault     ? FormatText(" (named by %s)", {list.iniName})
+                                  : list.iniName.empty() ? std::string(" (the default, as no Dic.ini was found)")
+                                                         : FormatText(" (the default, as %s names none)", {list.iniName});
         return ReadOne(option, list.fileName, about, inputs, text);
     }
 

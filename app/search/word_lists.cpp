@@ -4,6 +4,7 @@
 #include "app/search/word_lists.h"
 
 #include "platform/application.h"
+#include "platform/file_exists.h"
 #include "platform/folder_part.h"
 #include "platform/ini_file.h"
 
@@ -32,9 +33,11 @@ WordListName FindWordList(int index, const std::string* dicIni)
         return NameFromIni(setting, *dicIni, FolderPart(Application->ExeName()));
     }
     const TDic dic(0);
-    WordListName name = NameFromIni(setting, FindDicIni(dic.FExeDir), dic.FExeDir);
+    const std::string iniName = FindDicIni(dic.FExeDir);
+    WordListName name = NameFromIni(setting, iniName, dic.FExeDir);
     const std::string& found = dic.*setting.field;
     if (!found.empty()) name.fileName = found;
+    if (!FileExists(iniName)) name.iniName.clear();
     return name;
 }
 

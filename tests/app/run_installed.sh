@@ -79,7 +79,7 @@ if [ -n "$dic" ]; then
     printf 'sa\nxx\n' >small.txt
     expect_search sa "Dic.ini at $dic"
 else
-    expect_search "vowlix-search: --dictionary small: $prefix/bin/Small.Dic (the default, as $prefix/bin/Dic.ini names none): no such file" \
+    expect_search "vowlix-search: --dictionary small: $prefix/bin/Small.Dic (the default, as no Dic.ini was found): no such file" \
         "no Dic.ini anywhere"
 fi
 

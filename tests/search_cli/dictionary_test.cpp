@@ -2,6 +2,8 @@
 // found as the window finds it, and --dic-ini naming another one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,27 @@ TEST_F(Dictionary, ListThatIsNotThereIsNamedInTheError)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.exitCode, 2);
     }
+}
+
+TEST_F(Dictionary, NoDicIniAnywhereIsSaid)
+{
+#ifndef _WIN32
+    // The user's place is the test's own, and empty.
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> kept = old ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv("XDG_CONFIG_HOME", TextOf(folder_ / "config").c_str(), 1);
+#endif
+    const RunResult run = Search("small");
+#ifndef _WIN32
+    if (kept) {
+        ::setenv("XDG_CONFIG_HOME", kept->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+#endif
+    EXPECT_EQ(run.err, "vowlix-search: --dictionary small: " + exeDir_ +
+                           "Small.Dic (the default, as no Dic.ini was found): no such file\n");
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 TEST_F(Dictionary, DicIniOptionReadsAnotherFileTheSameWay)
