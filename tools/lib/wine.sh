@@ -22,7 +22,7 @@ wine_start() {
 
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     VOWLIX_XVFB_PID=$!
     local waited=0
     until [ -s "$fdfile" ]; do

@@ -11,7 +11,7 @@ rm -rf "$work"
 mkdir -p "$work/runtime" "$work/config"
 chmod 700 "$work/runtime"
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
 wm="" app=""
