@@ -17,4 +17,8 @@ trap 'kill "$weston" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -S "$work/runtime/$socket" ] && break; sleep 0.1; done
 [ -S "$work/runtime/$socket" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
 unset DISPLAY
+# Qt's Wayland plugins leave allocations behind at the end and are unloaded
+# before LeakSanitizer looks, so that it can no longer tell whose they are:
+# leaks are looked for on the other platforms' runs.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"

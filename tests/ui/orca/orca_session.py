@@ -2,8 +2,9 @@
 """Drives the real Orca screen reader over the real vowlix and holds what it
 says, step by step, as a blind user would hear it.
 
-Starts Orca (through orca_launcher.py, its debug log written line by line)
-and then the program, and follows the log's speech. Each step presses keys
+Starts the program and, once its window is active, Orca (through
+orca_launcher.py, its debug log written line by line), and follows the
+log's speech. Each step presses keys
 in the window and waits, within a bound, until Orca has said the step's
 utterances in order; a step that does not hear them fails with what Orca
 said instead. The steps Tab through every control and back, tick both
@@ -16,6 +17,8 @@ import re
 import subprocess
 import sys
 import time
+
+import pyatspi
 
 STEP_SECONDS = 30  # a bound for a busy machine, not a pause: steps go on at once
 
@@ -72,6 +75,18 @@ def in_order(said, expected):
     return all(any(s == e for s in rest) for e in expected)
 
 
+def active_window():
+    """True once vowlix's window is on the accessibility bus, active."""
+    try:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "vowlix":
+                return any(w is not None and w.getRole() == pyatspi.ROLE_FRAME
+                           and w.getState().contains(pyatspi.STATE_ACTIVE) for w in app)
+    except Exception:  # an object gone while it was read: another try
+        pass
+    return False
+
+
 def wait_for(condition, seconds):
     deadline = time.monotonic() + seconds
     while not condition():
@@ -92,22 +107,25 @@ def main():
             failures.append(f"{what}: expected {expected}, Orca said {speech.update()[since:]}")
         return heard
 
-    orca = subprocess.Popen([sys.executable, launcher, speech.path, os.path.join(work, "orca")],
-                            stdout=open(os.path.join(work, "orca.out"), "w"), stderr=subprocess.STDOUT)
-    app = None
+    env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # Qt's accessibility bridge holds a copy of each key event until the
+    # screen reader has answered for it, and frees none still waiting
+    # when the program ends, as Alt+F4's Alt is here: under
+    # LeakSanitizer that is not this program's leak.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    # The program first, Orca once its window is active on the
+    # accessibility bus: Qt 6.4's bridge, starting while a reader starts,
+    # may miss the reader's listeners and then tells it nothing.
+    app = subprocess.Popen([program], env=env, stdout=open(os.path.join(work, "vowlix.out"), "w"),
+                           stderr=subprocess.STDOUT)
+    orca = None
     try:
-        if not hear("Orca starts", ["Screen reader on."], 0):
+        if not wait_for(active_window, STEP_SECONDS):
+            failures.append("vowlix's window never became active on the accessibility bus")
             return report(failures)
-        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        # Qt's accessibility bridge holds a copy of each key event until the
-        # screen reader has answered for it, and frees none still waiting
-        # when the program ends, as Alt+F4's Alt is here: under
-        # LeakSanitizer that is not this program's leak.
-        env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-        since = len(speech.update())
-        app = subprocess.Popen([program], env=env, stdout=open(os.path.join(work, "vowlix.out"), "w"),
-                               stderr=subprocess.STDOUT)
-        if not hear("the window opens", ["Vowlix frame.", "Puzzle panel."] + PUZZLE, since):
+        orca = subprocess.Popen([sys.executable, launcher, speech.path, os.path.join(work, "orca")],
+                                stdout=open(os.path.join(work, "orca.out"), "w"), stderr=subprocess.STDOUT)
+        if not hear("Orca starts on the window", ["Screen reader on.", "Vowlix frame.", "Puzzle panel."] + PUZZLE, 0):
             return report(failures)
 
         def step(keys, expected):

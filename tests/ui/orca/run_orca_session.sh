@@ -36,6 +36,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Xvfb picks a free display itself. It must not reset when its last client
+# goes: a client that looks at the screen and leaves (the accessibility bus
+# launcher does) would take the display from under the next one.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
