@@ -1,6 +1,6 @@
 // The real Win32 TForm1's colours, read from its pixels: readable text on
 // every box under dark system colours, the link's colour, high contrast,
-// and the focus frame of the text boxes.
+// and the focus marks of the text boxes, the rules and the button.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -202,6 +202,39 @@ TEST_F(Form1Colours, AFocusedTextBoxShowsAFrameThatMovesNothing)
         SetFocus(form->SearchBtn);
         Pump(form->Handle());
         EXPECT_EQ(testing::CaptureWindow(box).rows, unfocused.rows);
+    }
+}
+
+// The least contrast between what a control shows with the focus and what
+// it shows without, over the pixels the focus changes; 0 when none does.
+double FocusMarkContrast(const Pixels& focused, const Pixels& unfocused)
+{
+    double least = 0;
+    for (std::size_t i = 0; i < focused.rows.size() && i < unfocused.rows.size(); ++i) {
+        if (focused.rows[i] == unfocused.rows[i]) continue;
+        const double contrast = ContrastRatio(AsColour(focused.rows[i]), AsColour(unfocused.rows[i]));
+        if (least == 0 || contrast < least) least = contrast;
+    }
+    return least;
+}
+
+// The focus marks of the current rule row and of the button stand out from
+// what they are drawn on by 3:1 or more, under the default colours and
+// under dark ones.
+TEST_F(Form1Colours, TheRuleRowAndTheButtonShowTheirFocusAtThreeToOne)
+{
+    for (const bool dark : {false, true}) {
+        const std::unique_ptr<SystemColours> scheme = dark ? std::make_unique<SystemColours>(kDarkScheme) : nullptr;
+        const auto form = Open();
+        testing::ClickRule(form->Handle(), form->RulesBox, 1, false);
+        const Pixels rulesFocused = testing::CaptureClient(form->RulesBox);
+        const Pixels buttonUnfocused = testing::CaptureClient(form->SearchBtn);
+        SetFocus(form->SearchBtn);
+        Pump(form->Handle());
+        const Pixels rulesUnfocused = testing::CaptureClient(form->RulesBox);
+        const Pixels buttonFocused = testing::CaptureClient(form->SearchBtn);
+        EXPECT_GE(FocusMarkContrast(rulesFocused, rulesUnfocused), 3.0) << (dark ? "dark" : "default");
+        EXPECT_GE(FocusMarkContrast(buttonFocused, buttonUnfocused), 3.0) << (dark ? "dark" : "default");
     }
 }
 

@@ -127,7 +127,13 @@ void DrawRule(const DRAWITEMSTRUCT& item, COLORREF background, COLORREF textColo
     label.left += 1;
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &label,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &text);
+    if (item.itemState & ODS_FOCUS) {
+        // A solid frame in the caption's colour: the dotted inverted one
+        // all but vanishes on some selection colours.
+        const HBRUSH frame = CreateSolidBrush(selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour);
+        FrameRect(dc, &text, frame);
+        DeleteObject(frame);
+    }
 }
 
 }  // namespace vowlix::win32
