@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -63,13 +64,60 @@ template <class Column>
 class BatchSearch {
 public:
     BatchSearch(bool counts, bool alternation, const std::vector<std::string_view>& letterSets,
-                const Column& left, const Column& right, SearchSink& sink)
-        : counts_(counts), alternation_(alternation), letterSets_(letterSets), left_(left), right_(right),
-          sink_(sink)
+                const Column& left, const Column& right)
+        : counts_(counts), alternation_(alternation), letterSets_(letterSets), left_(left), right_(right)
     {
     }
 
-    void Run()
+    // The search, told to `sink` as it goes.
+    void Run(SearchSink& sink)
+    {
+        sink_ = &sink;
+        Evaluate(true);
+        while (told_ < order_.size()) Tell(told_++);
+    }
+
+    // The search with every run's outcome kept and nothing told, for
+    // TellKept. `found` counts the solutions as they are kept.
+    void Keep(std::atomic<std::uint64_t>& found)
+    {
+        found_ = &found;
+        Evaluate(false);
+        found.fetch_add(unreported_, std::memory_order_relaxed);
+        unreported_ = 0;
+    }
+
+    // Tells, as one search over the whole right column would, the kept
+    // outcomes of searches whose right columns are its consecutive pieces.
+    static void TellKept(std::span<const BatchSearch> pieces, SearchSink& sink)
+    {
+        const BatchSearch& head = pieces.front();
+        for (const auto& [rule, s] : head.order_) {
+            const RunOutcome& run = head.RunOf(rule, s);
+            const auto setNumber = static_cast<std::int64_t>(s + 1);
+            if (run.failedAt != 0) {
+                sink.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
+                continue;
+            }
+            sink.LeftPassed(rule, setNumber);
+            bool solved = false;
+            std::size_t before = 0;  // the right lines of the pieces before
+            for (const BatchSearch& piece : pieces) {
+                for (const std::uint32_t place : piece.RunOf(rule, s).solutions) {
+                    const auto& [index, phrase] = piece.solutionLines_[place];
+                    sink.Solution(rule, setNumber, before + index, phrase);
+                    solved = true;
+                }
+                before += piece.rightLines_;
+            }
+            if (!solved) sink.NoSolution(rule, setNumber);
+        }
+    }
+
+private:
+    // `live`: the first run through the left column tells its solutions as
+    // the right column is read, when there is one batch.
+    void Evaluate(bool live)
     {
         if (!counts_ && !alternation_) return;
         const std::size_t sets = letterSets_.size();
@@ -86,12 +134,10 @@ public:
             const std::size_t size = std::min(SetBatch::kCapacity, sets - first);
             const SetBatch batch(std::span<const std::string_view>(letterSets_).subspan(first, size));
             const std::uint32_t all = (std::uint32_t{1} << size) - 1;
-            Evaluate(batch, first, counts_ ? all : 0, alternation_ ? all : 0, oneBatch);
+            Evaluate(batch, first, counts_ ? all : 0, alternation_ ? all : 0, live && oneBatch);
         }
-        while (told_ < order_.size()) Tell(told_++);
     }
 
-private:
     struct RunOutcome {
         std::int64_t failedAt = 0;  // word number of the first failure, 0 for none
         std::string_view failedPhrase;
@@ -109,9 +155,19 @@ private:
             solutionLines_.emplace_back(index, phrase);
         }
         run.solutions.push_back(static_cast<std::uint32_t>(solutionLines_.size() - 1));
+        // The count goes out now and then: one shared counter for every
+        // solution would be fought over by the threads.
+        if (found_ != nullptr && ++unreported_ == 4096) {
+            found_->fetch_add(unreported_, std::memory_order_relaxed);
+            unreported_ = 0;
+        }
     }
 
     RunOutcome& RunOf(int rule, std::size_t set)
+    {
+        return runs_[static_cast<std::size_t>(rule - 1) * letterSets_.size() + set];
+    }
+    const RunOutcome& RunOf(int rule, std::size_t set) const
     {
         return runs_[static_cast<std::size_t>(rule - 1) * letterSets_.size() + set];
     }
@@ -151,7 +207,7 @@ private:
                 Tell(told_++);
             }
             const auto [rule, set] = order_[told_];
-            sink_.LeftPassed(rule, static_cast<std::int64_t>(set + 1));
+            sink_->LeftPassed(rule, static_cast<std::int64_t>(set + 1));
             liveRule = rule;
             liveBit = std::uint32_t{1} << (set - first);
             (rule == 1 ? countRuns : alternationRuns) &= ~liveBit;
@@ -171,15 +227,16 @@ private:
             if (liveBit != 0) {
                 const auto i = static_cast<std::size_t>(std::countr_zero(liveBit));
                 if (liveRule == 1 ? outcome.Total(i) == reference[i] : (outcome.alternates & liveBit) != 0) {
-                    sink_.Solution(liveRule, static_cast<std::int64_t>(first + i + 1), index, phrase);
+                    sink_->Solution(liveRule, static_cast<std::int64_t>(first + i + 1), index, phrase);
                     liveSolved = true;
                 }
             }
             ++index;
             return true;
         });
+        rightLines_ = index;
         if (liveBit != 0) {
-            if (!liveSolved) sink_.NoSolution(liveRule, static_cast<std::int64_t>(order_[told_].second + 1));
+            if (!liveSolved) sink_->NoSolution(liveRule, static_cast<std::int64_t>(order_[told_].second + 1));
             ++told_;
         }
     }
@@ -191,15 +248,15 @@ private:
         const RunOutcome& run = RunOf(rule, s);
         const auto setNumber = static_cast<std::int64_t>(s + 1);
         if (run.failedAt != 0) {
-            sink_.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
+            sink_->LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
             return;
         }
-        sink_.LeftPassed(rule, setNumber);
+        sink_->LeftPassed(rule, setNumber);
         for (const std::uint32_t place : run.solutions) {
             const auto& [index, phrase] = solutionLines_[place];
-            sink_.Solution(rule, setNumber, index, phrase);
+            sink_->Solution(rule, setNumber, index, phrase);
         }
-        if (run.solutions.empty()) sink_.NoSolution(rule, setNumber);
+        if (run.solutions.empty()) sink_->NoSolution(rule, setNumber);
     }
 
     bool counts_;
@@ -207,7 +264,10 @@ private:
     const std::vector<std::string_view>& letterSets_;
     const Column& left_;
     const Column& right_;
-    SearchSink& sink_;
+    SearchSink* sink_ = nullptr;                   // where Run tells
+    std::atomic<std::uint64_t>* found_ = nullptr;  // what Keep counts into
+    std::uint64_t unreported_ = 0;                 // solutions kept but not yet counted in found_
+    std::size_t rightLines_ = 0;                   // the right column's lines, once it was read
     std::vector<RunOutcome> runs_;
     // The right lines that solve a kept run, in column order for each batch.
     std::vector<std::pair<std::size_t, std::string_view>> solutionLines_;

@@ -31,7 +31,7 @@ void RunSearch(const SearchInput& input, SearchSink& sink, const ShowMessage& me
     }
     const LineListColumn left(input.leftPhrases);
     const LineListColumn right(input.rightPhrases);
-    BatchSearch(Ticked(input.ruleFlags, 1), Ticked(input.ruleFlags, 2), input.letterSets, left, right, sink).Run();
+    BatchSearch(Ticked(input.ruleFlags, 1), Ticked(input.ruleFlags, 2), input.letterSets, left, right).Run(sink);
 }
 
 void RunSearchOnBoxes(const SearchBoxes& boxes, SearchSink& sink, const ShowMessage& message)
@@ -43,7 +43,7 @@ void RunSearchOnBoxes(const SearchBoxes& boxes, SearchSink& sink, const ShowMess
     }
     const BoxTextColumn left(boxes.leftText);
     const BoxTextColumn right(boxes.rightText);
-    BatchSearch(Ticked(boxes.ruleFlags, 1), Ticked(boxes.ruleFlags, 2), boxes.letterSets, left, right, sink).Run();
+    BatchSearch(Ticked(boxes.ruleFlags, 1), Ticked(boxes.ruleFlags, 2), boxes.letterSets, left, right).Run(sink);
 }
 
 }  // namespace vowlix

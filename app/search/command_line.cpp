@@ -14,6 +14,8 @@ namespace {
 
 // Rules 1 and 2 are the window's; 3 and 4 are vowlix-search's own.
 constexpr std::size_t kRuleCount = 4;
+// More threads than this would only wait on each other.
+constexpr std::size_t kMaxThreads = 1024;
 constexpr std::size_t kWindowRules = 2;
 
 // The name that asks for the list of properties rather than one of them.
@@ -137,6 +139,18 @@ private:
         case OptionId::Discover: o.discover = true; break;
         case OptionId::Solutions: Format(OutputFormat::Solutions); break;
         case OptionId::Json: Format(OutputFormat::Json); break;
+        case OptionId::Threads: {
+            const bool digits = !value.empty() && value.size() <= 4 &&
+                                std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const std::size_t threads = digits ? std::stoul(value) : 0;
+            if (threads < 1 || threads > kMaxThreads) {
+                result_.error = FormatText("--threads '%s': not a number of threads (1 to %d)",
+                                           {value, std::int64_t{kMaxThreads}});
+                return;
+            }
+            o.threads = threads;
+            break;
+        }
         case OptionId::Help:
         case OptionId::Version: break;
         }

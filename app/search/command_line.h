@@ -40,6 +40,8 @@ struct Options {
     // Indices into kPhraseProperties, in the order given, each once.
     std::vector<std::size_t> properties;
     OutputFormat format = OutputFormat::Report;
+    // Threads for rules 1 and 2; 0: as many as the processors it may use.
+    std::size_t threads = 0;
     // Find the letter sets instead of testing given ones.
     bool discover = false;
 };

@@ -6,7 +6,7 @@
 
 namespace vowlix::search {
 
-enum class OptionId { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Property, Discover, Solutions, Json, Help, Version };
+enum class OptionId { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Property, Discover, Solutions, Json, Threads, Help, Version };
 
 struct OptionSpec {
     std::string_view name;       // "--left"
@@ -50,6 +50,9 @@ inline constexpr OptionSpec kOptions[] = {
      OptionId::Discover},
     {"--solutions", "", "", "Output", "only the solution phrases, each once, in report order", OptionId::Solutions},
     {"--json", "", "", "Output", "one JSON object per rule and letter set, and per property", OptionId::Json},
+    {"--threads", "", "N", "Output",
+     "search rules 1 and 2 on N threads (default: the processors it may use); the output is the same",
+     OptionId::Threads},
     {"--help", "-h", "", "Output", "show this help and exit", OptionId::Help},
     {"--version", "", "", "Output", "show the version and exit", OptionId::Version},
 };

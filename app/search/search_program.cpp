@@ -2,6 +2,7 @@
 // starts, so that an error leaves standard output untouched.
 #include "app/search/search_program.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <new>
@@ -10,10 +11,12 @@
 #include "app/search/discover_output.h"
 #include "app/search/help_text.h"
 #include "app/search/output_stream.h"
+#include "app/search/piece_threads.h"
 #include "app/search/progress.h"
 #include "app/search/property_report.h"
 #include "app/search/search_output.h"
 #include "app/search/word_lists.h"
+#include "platform/usable_cores.h"
 #include "platform/whole_file.h"
 #include "puzzle/box_lines.h"
 #include "puzzle/discovery.h"
@@ -21,9 +24,13 @@
 #include "puzzle/phrase_properties.h"
 #include "puzzle/phrase_search.h"
 #include "puzzle/search.h"
+#include "puzzle/search_pieces.h"
 
 namespace vowlix::search {
 namespace {
+
+// The smallest piece of the right column worth a thread of its own.
+constexpr std::size_t kPieceBytes = 64 * 1024;
 
 // The window's letter sets, used when the command line names none.
 constexpr std::string_view kDefaultLetterSets[] = {"aeiou", "aeiouy"};
@@ -174,9 +181,21 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
                                    : options.format == OutputFormat::Json ? static_cast<PropertySink&>(json)
                                                                           : phrases;
     SolutionCounter counter(writer, propertyWriter);
-    // The progress line counts what is printed: in --solutions, each phrase once.
+    // The progress line counts what is printed: in --solutions, each phrase
+    // once; else every solution, on whichever thread it is found.
     progress.Searching(options.format == OutputFormat::Solutions ? phrases.phrasesWritten : counter.found);
-    RunSearchOnBoxes(boxes, counter);
+    const std::size_t threads = options.threads != 0 ? options.threads : UsableCores();
+    if (threads > 1 && (ticked(1) || ticked(2))) {
+        // Each piece at least kPieceBytes: a thread costs more than
+        // searching a smaller one.
+        const std::size_t pieces = std::min(threads, std::max<std::size_t>(inputs.right.size() / kPieceBytes, 1));
+        PiecedSearch pieced(ticked(1), ticked(2), inputs.letterSets, inputs.left, inputs.right, pieces);
+        RunPieces(pieced, counter.found);
+        // Counted already: the outcome goes straight to the writer.
+        pieced.Tell(writer);
+    } else {
+        RunSearchOnBoxes(boxes, counter);
+    }
     RunPhraseSearch(phraseRuns, counter, counter);
     json.Finish();
     phrases.Finish();

@@ -1,0 +1,41 @@
+// The search with rules 1 and 2 over a long right column on several
+// threads: the column is cut at line ends into pieces, each piece is
+// searched on its own (every run's outcome kept), and the outcome is told as
+// one search over the whole column tells it, byte for byte the same report.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "puzzle/batch_search.h"
+#include "puzzle/search_sink.h"
+
+namespace vowlix {
+
+class PiecedSearch {
+public:
+    // `counts`, `alternation`: rules 1 and 2 ticked. The columns are box
+    // texts, the right one cut into at most `pieces` pieces (1 or more) of
+    // about the same size; the inputs must outlive the search.
+    PiecedSearch(bool counts, bool alternation, const std::vector<std::string_view>& letterSets,
+                 std::string_view leftText, std::string_view rightText, std::size_t pieces);
+    PiecedSearch(const PiecedSearch&) = delete;
+    PiecedSearch& operator=(const PiecedSearch&) = delete;
+
+    std::size_t Pieces() const { return searches_.size(); }
+    // Searches piece `k`, at the same time as the others if wanted, each on
+    // a thread of its own; `found` counts the solutions as they come.
+    void RunPiece(std::size_t k, std::atomic<std::uint64_t>& found) { searches_[k].Keep(found); }
+    // Tells the whole outcome in report order, once every piece has run.
+    void Tell(SearchSink& sink) const { BatchSearch<BoxTextColumn>::TellKept(searches_, sink); }
+
+private:
+    BoxTextColumn left_;
+    std::vector<BoxTextColumn> pieces_;
+    std::vector<BatchSearch<BoxTextColumn>> searches_;
+};
+
+}  // namespace vowlix
