@@ -4,9 +4,11 @@
 // letter sets and boxes. Every way into the search must tell the same
 // outcome, event for event and field for field: RunSearch with the lists
 // and RunSearchOnBoxes with the texts, each through the report with notices
-// (ReportSink) and straight through a SearchSink.
+// (ReportSink) and straight through a SearchSink, and PiecedSearch with the
+// right text cut into pieces.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "fuzz/fuzz_pieces.h"
 #include "fuzz/reference_text.h"
 #include "puzzle/search.h"
+#include "puzzle/search_pieces.h"
 
 namespace {
 
@@ -221,6 +224,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::vector<Event> shown;
         vowlix::RunSearchOnBoxes(boxes, events, recordMessage(shown));
         FUZZ_CHECK(events.log == expected.events && shown == messages);
+    }
+    // The right text cut into pieces searched one by one: the same outcome.
+    if (flags.size() < 3 || !flags[2]) {
+        const auto ticked = [&](std::size_t rule) { return flags.size() >= rule && flags[rule - 1]; };
+        vowlix::PiecedSearch pieced(ticked(1), ticked(2), sets, leftText, rightText,
+                                    data.ConsumeIntegralInRange<std::size_t>(1, 6));
+        std::atomic<std::uint64_t> found{0};
+        for (std::size_t k = 0; k < pieced.Pieces(); ++k) pieced.RunPiece(k, found);
+        EventLog events;
+        pieced.Tell(events);
+        std::uint64_t solutions = 0;
+        for (const Event& event : expected.events) solutions += event.kind == "solution";
+        FUZZ_CHECK(events.log == expected.events && found.load() == solutions);
     }
     return 0;
 }
