@@ -14,10 +14,13 @@ const PhraseChars& PhraseReader::Read(std::string_view phrase)
     Clear();
     Reserve(phrase.size());
     if (!ReadAscii(phrase)) {
-        // Read again the decoding way, in NFC where it may not be; NFC never
-        // makes a text longer in characters.
+        // Read again the decoding way, in NFC where it may not be; the
+        // buffers take as many characters as the NFC form has bytes.
         Clear();
-        if (MayNeedNfc(phrase) && nfc_.ToNfc(phrase, normalised_)) phrase = normalised_;
+        if (MayNeedNfc(phrase) && nfc_.ToNfc(phrase, normalised_)) {
+            phrase = normalised_;
+            Reserve(phrase.size());
+        }
         ReadDecoded(phrase);
     }
     return read_;
