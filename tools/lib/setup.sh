@@ -22,9 +22,10 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # Building and checking the packages: dpkg-shlibdeps for the .deb's
 # dependencies, lintian, the validators, and unzip for the Windows zip.
 PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils zip unzip)
-# The benchmark scripts: the batch program's, and the Qt window's start-up
-# (hyperfine, /usr/bin/time, Xvfb) and paste benchmarks.
-BENCH_PACKAGES=(hyperfine time python3 xvfb)
+# The benchmark scripts: the batch program's (against ripgrep too, on
+# wamerican-insane's words), and the Qt window's start-up (hyperfine,
+# /usr/bin/time, Xvfb) and paste benchmarks.
+BENCH_PACKAGES=(hyperfine time python3 xvfb ripgrep wamerican-insane)
 
 # run_as_root CMD...: runs CMD as root, through sudo when needed.
 run_as_root() {
