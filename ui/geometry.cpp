@@ -1,4 +1,4 @@
-// Anchoring, docking, centring and the tab chain of a declared layout.
+// Anchoring, docking, scaling and the tab chain of a declared layout.
 #include "ui/geometry.h"
 
 #include <algorithm>
@@ -54,12 +54,20 @@ Rect AnchoredBounds(const Rect& design, Anchors anchors, Size designParent, Size
     return bounds;
 }
 
-int CentredOrigin(int screen, int window) { return std::max(0, (screen - window) / 2); }
-
-Point CentredPosition(const Rect& screen, Size window)
+int ScaledLength(int length, int dpi)
 {
-    return {screen.left + CentredOrigin(screen.width, window.width),
-            screen.top + CentredOrigin(screen.height, window.height)};
+    const long long scaled = static_cast<long long>(length) * dpi;
+    return static_cast<int>(scaled >= 0 ? (scaled + 48) / 96 : -((-scaled + 48) / 96));
+}
+
+int FittingDpi(Size designClient, Size frame, int dpi, Size room)
+{
+    for (int tried = dpi; tried > 96; --tried) {
+        if (ScaledLength(designClient.width, tried) + frame.width <= room.width &&
+            ScaledLength(designClient.height, tried) + frame.height <= room.height)
+            return tried;
+    }
+    return dpi < 96 ? dpi : 96;
 }
 
 std::vector<Rect> LayOutControls(std::span<const ControlSpec> controls, Size designClient, Size client)

@@ -1,4 +1,4 @@
-// Portable geometry of a declared layout: anchoring, docking and centring.
+// Portable geometry of a declared layout: anchoring, docking and scaling.
 #pragma once
 
 #include <span>
@@ -16,14 +16,14 @@ namespace vowlix {
 // parent's centre.
 Rect AnchoredBounds(const Rect& design, Anchors anchors, Size designParent, Size parent);
 
-// Origin of a window of extent `window` centred on a screen of extent
-// `screen`, in whole pixels, raised to 0 when negative.
-int CentredOrigin(int screen, int window);
+// A length of the 96-dpi layout drawn at `dpi`, rounded to the nearest pixel.
+int ScaledLength(int length, int dpi);
 
-// Top-left corner of a window of size `window` centred on the screen
-// `screen` (whose origin may be other than 0, 0), each coordinate raised to
-// the screen's edge when the window is larger.
-Point CentredPosition(const Rect& screen, Size window);
+// The density a layout made for 96 dpi is drawn at on a screen of `dpi`:
+// `dpi` itself when the window, its client area `designClient` scaled to
+// it plus `frame`, fits into `room`; else the highest density below it, down
+// to 96, at which it does.
+int FittingDpi(Size designClient, Size frame, int dpi, Size room);
 
 // The bounds of every control of `controls` (declaration order, parents
 // first), relative to its parent, when the window's client area laid out at

@@ -40,34 +40,29 @@ INSTANTIATE_TEST_SUITE_P(
         AnchorCase{"right and bottom move", kAnchorRight | kAnchorBottom, {300, 150}, {120, 60, 60, 30}},
         AnchorCase{"no edge keeps the centre", 0, {300, 150}, {70, 35, 60, 30}}));
 
-struct CentreCase {
-    Rect screen;
-    Size window;
-    Point expected;
-};
-
-void PrintTo(const CentreCase& c, std::ostream* out)
+// The density the layout is drawn at: as asked while the window fits,
+// else the highest that fits, never below 96.
+TEST(FittingDpi, KeepsTheScreensDensityWhileTheWindowFits)
 {
-    *out << c.window.width << "x" << c.window.height << " on " << c.screen.width << "x" << c.screen.height
-         << "+" << c.screen.left << "+" << c.screen.top;
+    struct Case {
+        const char* what;
+        int dpi;
+        Size room;
+        int expected;
+    };
+    const Size design{1123, 689};
+    const Size frame{8, 31};
+    const Case cases[] = {
+        {"96 dpi, room to spare", 96, {1280, 800}, 96},
+        {"twice as dense, fits a 4K work area", 192, {3840, 2100}, 192},
+        {"exactly fits", 96, {1131, 720}, 96},
+        {"192 dpi on 1600x1200 less a task bar", 192, {1600, 1160}, 136},
+        {"limited by the height", 144, {3000, 900}, 121},
+        {"not even 96 fits", 144, {800, 600}, 96},
+        {"below 96 stays as asked", 72, {800, 600}, 72},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FittingDpi(design, frame, c.dpi, c.room), c.expected) << c.what;
 }
-
-class CentredPositionTest : public testing::TestWithParam<CentreCase> {};
-
-TEST_P(CentredPositionTest, CentresAndClamps)
-{
-    const CentreCase& c = GetParam();
-    EXPECT_EQ(CentredPosition(c.screen, c.window), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CentredPositionTest,
-    testing::Values(CentreCase{{0, 0, 1280, 800}, {1131, 720}, {74, 40}},
-                    CentreCase{{0, 0, 1280, 800}, {1123, 689}, {78, 55}},  // odd difference: floor
-                    CentreCase{{0, 0, 800, 600}, {1131, 720}, {0, 0}},
-                    CentreCase{{0, 0, 1200, 600}, {1131, 720}, {34, 0}},   // only too high
-                    CentreCase{{0, 0, 1000, 900}, {1131, 720}, {0, 90}},   // only too wide
-                    CentreCase{{1280, 100, 1024, 768}, {1000, 700}, {1292, 134}}));
 
 Rect BoundsOf(const std::vector<Rect>& bounds, std::string_view name)
 {

@@ -135,7 +135,7 @@ void TForm1::CreateControls(std::string_view parent, HWND parentWindow)
 Size TForm1::FitLayout(int dpi, int frameDpi, const MonitorArea& area)
 {
     const Size room{area.workArea.width, area.workArea.height};
-    const int layoutDpi = FittingDpi(Form1Window().client, kFormStyle, frameDpi, dpi, room);
+    const int layoutDpi = FittingDpi(Form1Window().client, OuterSize({0, 0}, kFormStyle, frameDpi), dpi, room);
     if (!looks_ || layoutDpi != dpi_) ScaleLayout(layoutDpi);
     const Size outer = OuterSize(designClient_, kFormStyle, frameDpi);
     // Not even at 96 dpi does it fit: the work area's size, anchored

@@ -1,8 +1,6 @@
 // Screen densities and window sizes through the system's own functions.
 #include "ui/win32/screen_density.h"
 
-#include "ui/win32/looks.h"
-
 namespace vowlix::win32 {
 namespace {
 
@@ -43,16 +41,6 @@ Size OuterSize(Size client, DWORD style, int frameDpi)
     if (!adjustForDpi || !adjustForDpi(&outer, style, FALSE, 0, static_cast<UINT>(frameDpi)))
         AdjustWindowRectEx(&outer, style, FALSE, 0);
     return {outer.right - outer.left, outer.bottom - outer.top};
-}
-
-int FittingDpi(Size designClient, DWORD style, int frameDpi, int dpi, Size room)
-{
-    for (int tried = dpi; tried > 96; --tried) {
-        const Size outer =
-            OuterSize({Scaled(designClient.width, tried), Scaled(designClient.height, tried)}, style, frameDpi);
-        if (outer.width <= room.width && outer.height <= room.height) return tried;
-    }
-    return dpi < 96 ? dpi : 96;
 }
 
 }  // namespace vowlix::win32

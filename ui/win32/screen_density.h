@@ -18,10 +18,4 @@ int WindowDpi(HWND window);
 // its frame drawn at `frameDpi`.
 Size OuterSize(Size client, DWORD style, int frameDpi);
 
-// The density the layout is drawn at on a screen of `dpi`: `dpi` itself
-// when the window, its client area laid out at `designClient` (96 dpi)
-// and its frame at `frameDpi`, fits into `room`; else the highest density
-// below it, down to 96, at which it does.
-int FittingDpi(Size designClient, DWORD style, int frameDpi, int dpi, Size room);
-
 }  // namespace vowlix::win32
