@@ -53,33 +53,53 @@ std::uint64_t SplitMix(std::uint64_t& state)
     return z ^ (z >> 31);
 }
 
-// counts[c][p]: how often alphabet character c stands in phrase p.
-std::vector<std::vector<std::int64_t>> CharCounts(const LeftColumn& left)
-{
-    std::vector<std::vector<std::int64_t>> counts(left.alphabet.size(),
-                                                  std::vector<std::int64_t>(left.chars.size(), 0));
-    for (std::size_t p = 0; p < left.chars.size(); ++p) {
-        for (const Char c : left.chars[p]) ++counts[left.IndexOf(c)][p];
-    }
-    return counts;
-}
+// What discovery needs of each alphabet character, gathered in one walk
+// over the phrases (a left column may be a long list): its key, and whether
+// every phrase holds it equally often.
+struct CharSummary {
+    std::vector<Key> keys;
+    std::vector<bool> alike;
+};
 
-std::vector<Key> CharKeys(const std::vector<std::vector<std::int64_t>>& counts, std::size_t phrases)
+CharSummary Summarise(const LeftColumn& left)
 {
+    const std::size_t n = left.alphabet.size();
     std::uint64_t state = 0x5EEDC0DEull;
-    std::vector<Key> weights(phrases);
-    for (Key& w : weights) w = {SplitMix(state) % kPrime, SplitMix(state) % kPrime};
-    std::vector<Key> keys(counts.size(), Key{0, 0});
-    for (std::size_t c = 0; c < counts.size(); ++c) {
-        for (std::size_t p = 1; p < phrases; ++p) {
-            const std::int64_t difference = counts[c][p] - counts[c][0];
-            const auto magnitude = static_cast<std::uint64_t>(difference < 0 ? -difference : difference);
-            Key term = {MulMod(magnitude % kPrime, weights[p][0]), MulMod(magnitude % kPrime, weights[p][1])};
-            if (difference < 0) term = Negated(term);
-            keys[c] = Add(keys[c], term);
+    // key(c) = sum over p of (n_p(c) - n_1(c)) w_p: each occurrence adds
+    // its phrase's weight, and n_1(c) times the sum of all weights goes.
+    std::vector<Key> sums(n, Key{0, 0});
+    Key allWeights{0, 0};
+    // Every phrase holds c equally often exactly when the first holds it
+    // (every alphabet character is in some phrase) and each phrase holds it
+    // as often as the first.
+    std::vector<std::int64_t> first(n, 0);
+    std::vector<std::size_t> asOften(n, 0);
+    std::vector<std::int64_t> here(n, 0);
+    std::vector<std::size_t> touched;
+    for (std::size_t p = 0; p < left.chars.size(); ++p) {
+        const Key weight = {SplitMix(state) % kPrime, SplitMix(state) % kPrime};
+        allWeights = Add(allWeights, weight);
+        for (const Char ch : left.chars[p]) {
+            const std::size_t c = left.IndexOf(ch);
+            sums[c] = Add(sums[c], weight);
+            if (here[c]++ == 0) touched.push_back(c);
         }
+        for (const std::size_t c : touched) {
+            if (p == 0) first[c] = here[c];
+            if (here[c] == first[c]) ++asOften[c];
+            here[c] = 0;
+        }
+        touched.clear();
     }
-    return keys;
+    CharSummary summary;
+    summary.keys.resize(n);
+    summary.alike.resize(n);
+    for (std::size_t c = 0; c < n; ++c) {
+        const auto n1 = static_cast<std::uint64_t>(first[c]);
+        summary.keys[c] = Add(sums[c], Negated({MulMod(n1 % kPrime, allWeights[0]), MulMod(n1 % kPrime, allWeights[1])}));
+        summary.alike[c] = first[c] > 0 && asOften[c] == left.chars.size();
+    }
+    return summary;
 }
 
 // The keys of every subset of `keys`, sorted.
@@ -130,9 +150,7 @@ std::uint64_t CancellingSubsets(const std::vector<Key>& keys)
 // the steps run out.
 class SmallestSearch {
 public:
-    SmallestSearch(const LeftColumn& left, const std::vector<std::vector<std::int64_t>>& counts,
-                   const std::vector<Key>& keys)
-        : left_(left), counts_(counts), keys_(keys)
+    SmallestSearch(const LeftColumn& left, const std::vector<Key>& keys) : left_(left), keys_(keys)
     {
     }
 
@@ -171,21 +189,20 @@ private:
     // Keeps the chosen set if every phrase truly holds the same number.
     void Check()
     {
+        std::vector<Char> set;
+        for (const std::size_t c : chosen_) set.push_back(left_.alphabet[c]);
         std::int64_t reference = 0;
         for (std::size_t p = 0; p < left_.chars.size(); ++p) {
-            std::int64_t total = 0;
-            for (const std::size_t c : chosen_) total += counts_[c][p];
+            const auto total = static_cast<std::int64_t>(std::count_if(
+                left_.chars[p].begin(), left_.chars[p].end(),
+                [&](Char c) { return std::binary_search(set.begin(), set.end(), c); }));
             if (p == 0) reference = total;
             if (total != reference) return;
         }
-        FittingSet set;
-        for (const std::size_t c : chosen_) set.chars.push_back(left_.alphabet[c]);
-        set.total = reference;
-        found_.push_back(std::move(set));
+        found_.push_back({std::move(set), reference});
     }
 
     const LeftColumn& left_;
-    const std::vector<std::vector<std::int64_t>>& counts_;
     const std::vector<Key>& keys_;
     std::vector<std::size_t> chosen_;
     std::vector<FittingSet> found_;
@@ -198,23 +215,21 @@ private:
 
 EqualTotalSets FindEqualTotalSets(const LeftColumn& left, std::size_t wanted)
 {
-    const auto counts = CharCounts(left);
-    const std::vector<Key> keys = CharKeys(counts, left.chars.size());
-
+    const CharSummary summary = Summarise(left);
     EqualTotalSets result;
     std::vector<Key> differing;
     std::size_t alike = 0;  // characters every phrase holds equally often
-    for (std::size_t c = 0; c < counts.size(); ++c) {
-        if (std::all_of(counts[c].begin(), counts[c].end(), [&](std::int64_t n) { return n == counts[c][0]; })) {
+    for (std::size_t c = 0; c < summary.keys.size(); ++c) {
+        if (summary.alike[c]) {
             ++alike;
         } else {
-            differing.push_back(keys[c]);
+            differing.push_back(summary.keys[c]);
         }
     }
     if (differing.size() <= kMaxCountedLetters && left.alphabet.size() <= 63) {
         result.count = (CancellingSubsets(differing) << alike) - 1;
     }
-    result.smallest = SmallestSearch(left, counts, keys).Find(wanted, result.count);
+    result.smallest = SmallestSearch(left, summary.keys).Find(wanted, result.count);
     return result;
 }
 
