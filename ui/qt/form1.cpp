@@ -113,6 +113,7 @@ void TForm1::SearchBtnClick(QObject* /*Sender*/)
             if (!alive.isNull()) searching_ = false;
         });
         SearchClick(window);
+        if (!alive.isNull()) window.PutCaretAtReportStart();
     }
     // Keys and clicks sent while the notices were open were meant for them:
     // they go now rather than start the search again.

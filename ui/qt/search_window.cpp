@@ -26,18 +26,22 @@ void QtSearchWindow::ClearResults() { controls_.results.clear(); }
 
 void QtSearchWindow::AppendResults(const std::vector<std::string>& lines)
 {
-    QPlainTextEdit& results = controls_.results;
-    AppendBoxLines(results, lines);
-    // The caret goes back to the report's start, where reading it with the
-    // arrow keys begins; the box stays scrolled to its last line.
-    QScrollBar* const bars[] = {results.horizontalScrollBar(), results.verticalScrollBar()};
-    const int shown[] = {bars[0]->value(), bars[1]->value()};
-    results.moveCursor(QTextCursor::Start);
-    for (int i = 0; i < 2; ++i) bars[i]->setValue(shown[i]);
+    AppendBoxLines(controls_.results, lines);
     // The last line on screen now, before a notice can open over it: the
     // window paints what the lines changed, the scrolled box included, as
     // its next update would, and hands it to the screen.
     QCoreApplication::sendPostedEvents(controls_.results.window(), QEvent::UpdateRequest);
+}
+
+void QtSearchWindow::PutCaretAtReportStart()
+{
+    // Where reading the report with the arrow keys begins; the box stays
+    // scrolled to its last line.
+    QPlainTextEdit& results = controls_.results;
+    QScrollBar* const bars[] = {results.horizontalScrollBar(), results.verticalScrollBar()};
+    const int shown[] = {bars[0]->value(), bars[1]->value()};
+    results.moveCursor(QTextCursor::Start);
+    for (int i = 0; i < 2; ++i) bars[i]->setValue(shown[i]);
 }
 
 }  // namespace vowlix

@@ -33,9 +33,9 @@ public:
     // The box's text as it stands, kept in step with its edits: no copy.
     std::string_view ReadBox(SearchBox box) override;
     void ClearResults() override;
-    // Appends the lines with the last on screen and the caret at the
-    // report's start.
     void AppendResults(const std::vector<std::string>& lines) override;
+    // Once the search has ended: the caret at the report's first line.
+    void PutCaretAtReportStart();
     bool ShowNotice(const std::string& text) override { return notice_(text); }
 
 private:
