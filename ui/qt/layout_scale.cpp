@@ -3,21 +3,25 @@
 
 #include <cmath>
 
+#include "ui/geometry.h"
+
 namespace vowlix {
 
 int Scaled(int length, double scale) { return static_cast<int>(std::lround(length * scale)); }
 
 double FittingLayoutScale(Size design, const QMargins& frame, const QSize& room, double devicePixelRatio)
 {
-    // The layout's own density is 96 dpi at scale 1.
+    // In the screen's own pixels, where the layout's 96 dpi is one pixel a
+    // pixel and the screen's density is devicePixelRatio times that.
     constexpr int kDesignDpi = 96;
     const int screenDpi = static_cast<int>(std::lround(kDesignDpi * devicePixelRatio));
-    for (int dpi = screenDpi; dpi > kDesignDpi; --dpi) {
-        const double scale = static_cast<double>(dpi) / screenDpi;
-        const QSize outer = QSize(Scaled(design.width, scale), Scaled(design.height, scale)).grownBy(frame);
-        if (outer.width() <= room.width() && outer.height() <= room.height()) return scale;
-    }
-    return screenDpi > kDesignDpi ? static_cast<double>(kDesignDpi) / screenDpi : 1.0;
+    if (screenDpi <= kDesignDpi) return 1.0;
+    const auto pixels = [devicePixelRatio](int length) {
+        return static_cast<int>(std::lround(length * devicePixelRatio));
+    };
+    const int dpi = FittingDpi(design, {pixels(frame.left() + frame.right()), pixels(frame.top() + frame.bottom())},
+                               screenDpi, {pixels(room.width()), pixels(room.height())});
+    return static_cast<double>(dpi) / screenDpi;
 }
 
 }  // namespace vowlix
