@@ -77,7 +77,9 @@ bool GroupAlternation::Alternates(std::string_view phrase)
 
 GroupAlternation::Walked GroupAlternation::Walk(std::string_view phrase, bool mayNeedNfc)
 {
-    nodes_.Reset(groupCount_ + 256 + static_cast<std::uint32_t>(phrase.size()));
+    // Room for each character outside the alphabet: no more of them than
+    // the phrase has bytes, nor than there are code points.
+    nodes_.Reset(groupCount_ + 256 + static_cast<std::uint32_t>(std::min<std::size_t>(phrase.size(), 0x110000)));
     if (!wideNodes_.empty()) {
         // A map grown by one long line would cost its whole bucket array to
         // clear for every later phrase: a large one is let go instead.
