@@ -8,7 +8,9 @@
 // P2/Search over 10^6 phrases, the core built with and without the masks,
 // medians of five runs side by side): 1.3x on realistic phrases and 1.6x on
 // non-qualifying ones for the sample search, whose right column is read for
-// one run; 1.05x and 1.2x when all four runs read it.
+// one run; 1.05x and 1.2x when all four runs read it. Under Wine, with the
+// 32-byte blocks of the 32-bit build (docs/benchmarks.md): about 1.2x for
+// the sample search, nothing for all four runs.
 #pragma once
 
 #include <array>
