@@ -113,17 +113,10 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
-private slots:
-    void cleanup()
+    // Every text of the window stands out by 4.5:1 or more, the pale boxes
+    // keep their colours, and the link takes the dark theme's colour.
+    void CheckReadableUnderTheDarkTheme()
     {
-        form.reset();
-        QApplication::setPalette(QPalette());
-    }
-
-    void underADarkThemeEveryTextIsReadable()
-    {
-        QApplication::setPalette(DarkPalette());
-        Open();
         struct Box {
             const char* name;
             QWidget* widget;
@@ -149,13 +142,38 @@ private slots:
                                                        .arg(box.name, m.text.name(), m.background.name())
                                                        .arg(m.contrast, 0, 'f', 2)));
         }
-        // The pale boxes stay pale, with the dark text they were drawn with.
+        // The boxes that follow the theme are dark; the pale ones stay pale,
+        // with the dark text they were drawn with.
+        QCOMPARE(MeasureText(form->ResultsMemo, TextArea(form->ResultsMemo)).background, QColor(35, 38, 41));
         QCOMPARE(MeasureText(form->Memo1, TextArea(form->Memo1)).background, QColor(192, 220, 192));
         QCOMPARE(MeasureText(form->Memo4, TextArea(form->Memo4)).text, QColor(Qt::black));
         // Blue on the dark strip is 1.4:1: the link takes the theme's colour.
         const Measured link = MeasureText(form->StaticText1, form->StaticText1->rect());
         QCOMPARE(link.background, QColor(49, 54, 59));
         QCOMPARE(link.text, QColor(29, 153, 243));
+    }
+
+private slots:
+    void cleanup()
+    {
+        form.reset();
+        QApplication::setPalette(QPalette());
+    }
+
+    void underADarkThemeEveryTextIsReadable()
+    {
+        QApplication::setPalette(DarkPalette());
+        Open();
+        CheckReadableUnderTheDarkTheme();
+    }
+
+    // The desktop's theme changes while the window is open.
+    void aThemeChangedWhileOpenIsFollowed()
+    {
+        Open();
+        QApplication::setPalette(DarkPalette());
+        QCoreApplication::processEvents();  // where the theme reaches the window
+        CheckReadableUnderTheDarkTheme();
     }
 
     void theFocusIsShown_data()

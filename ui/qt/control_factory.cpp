@@ -111,10 +111,12 @@ QColor TextColour(const ControlSpec& row, const QPalette& palette)
     return text;
 }
 
-// Background and text colours: the panel paints its window colour, text
-// boxes and lists their base colour; labels show their parent's.
+}  // namespace
+
 void ApplyColours(const ControlSpec& row, QWidget& widget)
 {
+    // From the colours the widget inherits, not those it was given before.
+    widget.setPalette(QPalette());
     QPalette palette = widget.palette();
     const QColor inherited = palette.color(QPalette::Window);
     const QColor background = ToQColor(row.background, palette, inherited);
@@ -129,8 +131,6 @@ void ApplyColours(const ControlSpec& row, QWidget& widget)
     }
     widget.setPalette(palette);
 }
-
-}  // namespace
 
 QWidget* MakeControl(const ControlSpec& row, QWidget* parent)
 {

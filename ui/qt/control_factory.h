@@ -15,4 +15,9 @@ namespace vowlix {
 // QPlainTextEdit, Button to PushButton, CheckListBox to CheckListBox.
 QWidget* MakeControl(const ControlSpec& row, QWidget* parent);
 
+// Gives `widget` the row's background and text colours over those it
+// inherits from the theme: the panel paints its window colour, text boxes
+// and lists their base colour, labels show their parent's.
+void ApplyColours(const ControlSpec& row, QWidget& widget);
+
 }  // namespace vowlix

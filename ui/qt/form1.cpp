@@ -185,6 +185,12 @@ void TForm1::moveEvent(QMoveEvent* event)
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // The desktop's theme changed: the colours that follow it are taken
+    // from it again, each parent before its controls.
+    if (event->type() == QEvent::PaletteChange) {
+        const auto rows = Form1Controls();
+        for (std::size_t i = 0; i < rows.size(); ++i) ApplyColours(rows[i], *controls_[i]);
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !beenActive_) {
         PlaceAgainIfFramed();
         beenActive_ = true;
