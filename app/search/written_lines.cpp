@@ -7,7 +7,8 @@
 namespace vowlix::search {
 namespace {
 
-constexpr std::size_t kFirstSlots = 1024;
+// 128 KiB: most searches that print many lines need more, few need less.
+constexpr std::size_t kFirstSlots = 16 * 1024;
 
 std::uint64_t Mix(std::uint64_t x)
 {
@@ -20,7 +21,8 @@ std::uint64_t Mix(std::uint64_t x)
 
 }  // namespace
 
-// Eight bytes a step: the lines are short.
+// Eight bytes a step, one multiply each, and the bits mixed once at the end:
+// the lines are short, and it runs once for each line written.
 std::uint64_t WrittenLines::Hash(std::string_view text)
 {
     std::uint64_t hash = 0x9E3779B97F4A7C15u ^ text.size();
@@ -29,7 +31,8 @@ std::uint64_t WrittenLines::Hash(std::string_view text)
     for (; left >= 8; p += 8, left -= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        hash = Mix(hash ^ word);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 29;
     }
     std::uint64_t word = 0;
     std::memcpy(&word, p, left);
