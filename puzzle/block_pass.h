@@ -9,8 +9,9 @@
 // medians of five runs side by side): 1.3x on realistic phrases and 1.6x on
 // non-qualifying ones for the sample search, whose right column is read for
 // one run; 1.05x and 1.2x when all four runs read it. Under Wine, with the
-// 32-byte blocks of the 32-bit build (docs/benchmarks.md): about 1.2x for
-// the sample search, nothing for all four runs.
+// 32-byte blocks of the 32-bit build (puzzle_cross_bench, realistic
+// phrases, three alternations of the two builds): 1.25x for the sample
+// search, 1.05x for all four runs.
 #pragma once
 
 #include <array>
