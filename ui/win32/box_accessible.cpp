@@ -4,6 +4,7 @@
 #include <oleacc.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/win32/utf16.h"
 #include "ui/win32/rules_box.h"
@@ -13,7 +14,52 @@ namespace {
 
 constexpr wchar_t kRowProperty[] = L"Vowlix.LayoutRow";
 
-BSTR ToBstr(const std::wstring& text) { return SysAllocStringLen(text.data(), static_cast<UINT>(text.size())); }
+// The accessibility library and the strings it hands out, loaded from the
+// system folder the first time a screen reader asks: most starts have none,
+// and under Wine the two libraries cost a fifth of the start-up.
+struct AccessibilityLibrary {
+    decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+    decltype(&LresultFromObject) lresultFromObject = nullptr;
+    decltype(&SysAllocStringLen) sysAllocStringLen = nullptr;
+};
+
+FARPROC SystemFunction(const wchar_t* library, const char* name)
+{
+    wchar_t path[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    const std::wstring file = std::wstring(path, length) + L"\\" + library;
+    HMODULE module = GetModuleHandleW(file.c_str());
+    if (!module) module = LoadLibraryW(file.c_str());
+    return module ? GetProcAddress(module, name) : nullptr;
+}
+
+template <class Function>
+void Resolve(Function& function, const wchar_t* library, const char* name)
+{
+    // Through a plain function pointer: the cast between unrelated function
+    // types is what GetProcAddress asks for.
+    function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(SystemFunction(library, name)));
+}
+
+// Null members when a library or function is missing.
+const AccessibilityLibrary& Accessibility()
+{
+    static const AccessibilityLibrary library = [] {
+        AccessibilityLibrary found;
+        Resolve(found.createStdAccessibleObject, L"oleacc.dll", "CreateStdAccessibleObject");
+        Resolve(found.lresultFromObject, L"oleacc.dll", "LresultFromObject");
+        Resolve(found.sysAllocStringLen, L"oleaut32.dll", "SysAllocStringLen");
+        return found;
+    }();
+    return library;
+}
+
+// Only made once the library is there (AnswerGetObject).
+BSTR ToBstr(std::wstring_view text)
+{
+    return Accessibility().sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+}
 
 // Hands every question to the system's object of the control, but the name
 // of the control itself and, in a rules list, everything about its rows.
@@ -31,7 +77,7 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
         if (!object) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(IAccessible)) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -168,7 +214,7 @@ public:
         if (!action) return E_POINTER;
         const int row = Row(child);
         if (row < 0) return E_INVALIDARG;
-        *action = SysAllocString(RuleTicked(control_, row) ? L"Uncheck" : L"Check");
+        *action = ToBstr(RuleTicked(control_, row) ? L"Uncheck" : L"Check");
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override
@@ -270,8 +316,11 @@ bool AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, LRESULT& result
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return false;
     const auto* row = static_cast<const ControlSpec*>(GetPropW(control, kRowProperty));
     if (!row) return false;
+    const AccessibilityLibrary& library = Accessibility();
+    if (!library.createStdAccessibleObject || !library.lresultFromObject || !library.sysAllocStringLen) return false;
     IAccessible* system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&system))))
+    if (FAILED(library.createStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&system))))
         return false;
     // Nothing may escape into the system's code that sent the message: out
     // of memory, the control answers as it would unwrapped.
@@ -282,7 +331,7 @@ bool AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, LRESULT& result
         system->Release();
         return false;
     }
-    result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(wrapped));
+    result = library.lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(wrapped));
     wrapped->Release();
     return true;
 }

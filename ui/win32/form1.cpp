@@ -63,16 +63,24 @@ TForm1::TForm1(int dpi)
       })
 {
     RegisterClasses();
+    highContrast_ = HighContrastOn();
     controls_.assign(Form1Controls().size(), nullptr);
-    // Made hidden, then sized and placed for the monitor it is on.
-    CreateWindowExW(0, kFormClass, Utf16(Form1Window().title).c_str(), kFormStyle, 0, 0, 0, 0, nullptr, nullptr,
-                    GetModuleHandleW(nullptr), this);
+    // Made hidden on the primary monitor, sized and placed for it at the
+    // system's density; should the monitor's own differ, again for that.
+    MonitorArea area = MonitorAreaOf(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    int frameDpi = SystemDpi();
+    Size outer = FitLayout(dpi > 0 ? dpi : frameDpi, frameDpi, area);
+    ScreenPoint corner = CentredInWorkArea(area.screen, area.workArea, outer.width, outer.height);
+    CreateWindowExW(0, kFormClass, Utf16(Form1Window().title).c_str(), kFormStyle, corner.x, corner.y, outer.width,
+                    outer.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("The main window could not be created");
-    const int frameDpi = WindowDpi(window_);
-    const MonitorArea area = MonitorAreaOf(window_);
-    const Size outer = FitLayout(dpi > 0 ? dpi : frameDpi, frameDpi, area);
-    const ScreenPoint corner = CentredInWorkArea(area.screen, area.workArea, outer.width, outer.height);
-    SetWindowPos(window_, nullptr, corner.x, corner.y, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (WindowDpi(window_) != frameDpi) {
+        frameDpi = WindowDpi(window_);
+        area = MonitorAreaOf(window_);
+        outer = FitLayout(dpi > 0 ? dpi : frameDpi, frameDpi, area);
+        corner = CentredInWorkArea(area.screen, area.workArea, outer.width, outer.height);
+        SetWindowPos(window_, nullptr, corner.x, corner.y, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     CreateControls("", window_);
     StaticText1 = Control("StaticText1");
     Panel1 = Control("Panel1");
@@ -264,6 +272,7 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
         // New system colours, or high contrast turned on or off: the
         // controls hear of it, and everything is painted anew.
+        highContrast_ = HighContrastOn();
         for (const HWND control : controls_) {
             if (control) SendMessageW(control, message, wParam, lParam);
         }
@@ -363,7 +372,7 @@ LRESULT TForm1::OnCtlColor(HDC dc, HWND control)
 {
     const int row = RowOf(control);
     if (row < 0) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    const DrawColours colours = ColoursOf(layout_[static_cast<std::size_t>(row)]);
+    const DrawColours colours = ColoursOf(layout_[static_cast<std::size_t>(row)], highContrast_);
     SetTextColor(dc, colours.text);
     SetBkColor(dc, colours.background);
     return reinterpret_cast<LRESULT>(looks_->Brush(colours.background));
@@ -383,7 +392,7 @@ void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item)
     const int row = RowOf(item.hwndItem);
     if (row >= 0 && layout_[static_cast<std::size_t>(row)].kind == ControlKind::CheckListBox)
     {
-        const DrawColours colours = ColoursOf(layout_[static_cast<std::size_t>(row)]);
+        const DrawColours colours = ColoursOf(layout_[static_cast<std::size_t>(row)], highContrast_);
         DrawRule(item, colours.background, colours.text);
     }
 }

@@ -106,6 +106,7 @@ private:
     HWND lastFocus_ = nullptr;  // the control to give the focus back to
     ShowMessage notice_;
     bool searching_ = false;
+    bool highContrast_ = false;  // as the system said when last asked
 };
 
 // The main window, created by the program body; owned by the application.

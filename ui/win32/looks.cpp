@@ -49,12 +49,12 @@ COLORREF FirstReadable(const COLORREF (&colours)[N], COLORREF background)
 
 }  // namespace
 
-DrawColours ColoursOf(const ControlSpec& row)
+DrawColours ColoursOf(const ControlSpec& row, bool highContrast)
 {
     const Colour background = BackgroundOf(row);
     const Colour text = FontOf(row).colour;
     const bool link = text.source == Colour::Source::Rgb;
-    if (HighContrastOn()) {
+    if (highContrast) {
         // A fixed background stands for a text box's own colour.
         const SystemColour role = background.source == Colour::Source::System ? background.role : SystemColour::Window;
         return {link ? GetSysColor(COLOR_HOTLIGHT) : SystemTextOn(role), ColourRef(SystemColourOf(role))};

@@ -31,9 +31,9 @@ struct DrawColours {
 // the layout fixes keeps the dark text it was designed with, whatever the
 // system's text colour; a background that follows the system takes the
 // system's text for it. The link keeps its blue while that is readable on
-// its strip, else the system's link colour. With high contrast on, every
-// control takes the system's colours.
-DrawColours ColoursOf(const ControlSpec& row);
+// its strip, else the system's link colour. With `highContrast` (as
+// HighContrastOn says), every control takes the system's colours.
+DrawColours ColoursOf(const ControlSpec& row, bool highContrast);
 
 class Looks {
 public:
