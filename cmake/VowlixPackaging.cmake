@@ -24,12 +24,16 @@ else()
     # It helps with puzzles but holds no game of its own.
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # Qt's own Wayland platform: without it the window runs through XWayland.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
     # Below the summary line; CPack indents each line as Debian wants.
     set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The phrases of a left column share a hidden property of their letters.
 Vowlix finds which phrase of a right column shares it too, testing how
 many letters of a set a phrase holds and whether letters of the set and
 other letters alternate. vowlix-search runs the same search over whole
-word lists from the command line.")
+word lists from the command line, and with --discover names the property
+itself: every letter set under which each rule holds, the letter sets
+puzzle setters use, and phrase properties beyond the two rules.")
 
     # Debian's documentation files: the copyright notice and, as a native
     # package has, the changelog compressed. The changelog's newest entry is
