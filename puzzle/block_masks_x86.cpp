@@ -6,14 +6,20 @@
 
 namespace vowlix {
 
-bool HaveBlockMasks()
-{
-    static const bool have = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("ssse3") != 0 && __builtin_cpu_supports("popcnt") != 0;
-    }();
-    return have;
-}
+namespace {
+
+// Worked out once as the program starts, before any search thread runs: a
+// function's own static would be guarded by a lock that every search
+// thread takes at once, and MinGW's guard (winpthreads' condition variable)
+// can leave them all waiting under Wine.
+const bool kHaveBlockMasks = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0 && __builtin_cpu_supports("popcnt") != 0;
+}();
+
+}  // namespace
+
+bool HaveBlockMasks() { return kHaveBlockMasks; }
 
 __attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, const BlockMaskTables& tables,
                                                   unsigned sets, BlockBits (&masks)[8])

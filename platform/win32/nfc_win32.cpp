@@ -12,15 +12,15 @@ namespace vowlix {
 bool IsNfcText(std::string_view text)
 {
     // A byte that is not UTF-8 becomes U+FFFD, which composes with nothing.
-    thread_local std::wstring source;
+    std::wstring source;
     win32::AssignUtf16(text, source);
     return IsNormalizedString(NormalizationC, source.data(), static_cast<int>(source.size())) != FALSE;
 }
 
 void AppendNfcOfValidRun(std::string_view run, std::string& out)
 {
-    thread_local std::wstring source;
-    thread_local std::wstring normalised;
+    std::wstring source;
+    std::wstring normalised;
     win32::AssignUtf16(run, source);
     const int size = static_cast<int>(source.size());
     if (IsNormalizedString(NormalizationC, source.data(), size)) {
