@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array kUnits{
     Unit{.name = "UDict", .start = UDictStart, .finish = UDictEnd},  // Dic1, then Dic2; never freed
-    Unit{.name = "U_Vowlix"},  // the main unit: TForm1; its steps do nothing
+    Unit{.name = "U_Vowlix"},                                        // the main unit: TForm1; its steps do nothing
 };
 
 }  // namespace

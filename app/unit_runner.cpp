@@ -27,8 +27,8 @@ std::optional<std::string> UnitRunner::Start()
 
 std::string StartupFailureText(const std::string& message)
 {
-    return Application->Title() + " could not start (run-time error " +
-           std::to_string(kStartupFailureExitCode) + "): " + message;
+    return Application->Title() + " could not start (run-time error " + std::to_string(kStartupFailureExitCode) +
+        "): " + message;
 }
 
 void UnitRunner::Finish()

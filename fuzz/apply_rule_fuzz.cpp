@@ -120,8 +120,8 @@ void CheckKernel(FuzzedDataProvider& data, const std::string& letterSet, const s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const std::int32_t rule = data.ConsumeBool() ? data.ConsumeIntegralInRange<std::int32_t>(-1, 4)
-                                                 : data.ConsumeIntegral<std::int32_t>();
+    const std::int32_t rule =
+        data.ConsumeBool() ? data.ConsumeIntegralInRange<std::int32_t>(-1, 4) : data.ConsumeIntegral<std::int32_t>();
     const TResultRec before = RandomRecord(data);
     const std::string letterSet = Text(data, 24);
     const std::string phrase = Text(data, 48);
@@ -140,8 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     // The rules called directly read both texts exactly as given.
-    const reference::Evaluation asGiven =
-        reference::Evaluate(reference::Decode(letterSet), reference::Decode(phrase));
+    const reference::Evaluation asGiven = reference::Evaluate(reference::Decode(letterSet), reference::Decode(phrase));
     TResultRec counted = before;
     vowlix::CountLetters(phrase, letterSet, counted);
     CheckRecord(1, before, counted, asGiven);

@@ -47,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (size > 0 && (bytes[0] & 1) != 0) {
         for (char& c : buffer) {
             const auto b = static_cast<unsigned char>(c);
-            if (b < 4) c = '\n';
-            else if (b < 8) c = '\r';
+            if (b < 4)
+                c = '\n';
+            else if (b < 8)
+                c = '\r';
         }
     }
     const std::string_view text(buffer.data(), buffer.size());

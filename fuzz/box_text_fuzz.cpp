@@ -67,9 +67,9 @@ bool ValidUtf8(const std::string& text)
 // whole pairs, separators, NUL, CR and LF (which a document makes paragraph
 // breaks), characters of each UTF-8 length, the frame marks a document
 // treats as breaks, the replacement character itself.
-constexpr char16_t kUnits[] = {u'a', u'Z', u' ', u'\t', u'\n', u'\r', 0, 0xE9, 0x301, 0x7FF, 0x800, 0x20AC, 0xA0,
-                               0x2028, 0x2029, 0xD83D, 0xDE00, 0xDBFF, 0xDC00, 0xD800, 0xDFFF, 0xFFFD, 0xFDD0,
-                               0xFDD1, 0xFFFC, 0xFEFF, 0xFFFF};
+constexpr char16_t kUnits[] = {u'a',   u'Z',   u' ',   u'\t',  u'\n',  u'\r',  0,      0xE9,   0x301,
+                               0x7FF,  0x800,  0x20AC, 0xA0,   0x2028, 0x2029, 0xD83D, 0xDE00, 0xDBFF,
+                               0xDC00, 0xD800, 0xDFFF, 0xFFFD, 0xFDD0, 0xFDD1, 0xFFFC, 0xFEFF, 0xFFFF};
 
 // Up to `most` pieces, each a unit from the table or, from twice its size
 // up, the next two bytes as they are; the picks above those give a run of
@@ -121,7 +121,19 @@ int Position(FuzzedDataProvider& data, const QTextDocument& document)
     return data.ConsumeIntegralInRange(0, document.characterCount() - 1);
 }
 
-enum class Edit : std::uint8_t { Type, Remove, Replace, DeleteNext, DeletePrevious, Undo, Redo, SetText, LongPaste, Group, kMaxValue = Group };
+enum class Edit : std::uint8_t {
+    Type,
+    Remove,
+    Replace,
+    DeleteNext,
+    DeletePrevious,
+    Undo,
+    Redo,
+    SetText,
+    LongPaste,
+    Group,
+    kMaxValue = Group
+};
 
 }  // namespace
 
@@ -152,53 +164,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     bool grouped = false;
     for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
         switch (data.ConsumeEnum<Edit>()) {
-        case Edit::Type:
-            cursor.setPosition(Position(data, document));
-            cursor.insertText(Units(data, 8));
-            break;
-        case Edit::Remove:
-            cursor.setPosition(Position(data, document));
-            cursor.setPosition(Position(data, document), QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-            break;
-        case Edit::Replace:
-            cursor.setPosition(Position(data, document));
-            cursor.setPosition(Position(data, document), QTextCursor::KeepAnchor);
-            cursor.insertText(Units(data, 8));
-            break;
-        case Edit::DeleteNext:
-            cursor.setPosition(Position(data, document));
-            cursor.deleteChar();
-            break;
-        case Edit::DeletePrevious:
-            cursor.setPosition(Position(data, document));
-            cursor.deletePreviousChar();
-            break;
-        case Edit::Undo:
-            if (!grouped) document.undo();
-            break;
-        case Edit::Redo:
-            if (!grouped) document.redo();
-            break;
-        case Edit::SetText:
-            if (!grouped) document.setPlainText(Units(data, 32));
-            break;
-        case Edit::LongPaste: {
-            // Past the length read through a selection.
-            const QString piece = Units(data, 4);
-            cursor.setPosition(Position(data, document));
-            cursor.insertText(piece.repeated(20000 / std::max<qsizetype>(piece.size(), 1)));
-            break;
-        }
-        case Edit::Group:
-            // The document tells of a group of edits once, at its end.
-            if (grouped) {
-                cursor.endEditBlock();
-            } else {
-                cursor.beginEditBlock();
+            case Edit::Type:
+                cursor.setPosition(Position(data, document));
+                cursor.insertText(Units(data, 8));
+                break;
+            case Edit::Remove:
+                cursor.setPosition(Position(data, document));
+                cursor.setPosition(Position(data, document), QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+                break;
+            case Edit::Replace:
+                cursor.setPosition(Position(data, document));
+                cursor.setPosition(Position(data, document), QTextCursor::KeepAnchor);
+                cursor.insertText(Units(data, 8));
+                break;
+            case Edit::DeleteNext:
+                cursor.setPosition(Position(data, document));
+                cursor.deleteChar();
+                break;
+            case Edit::DeletePrevious:
+                cursor.setPosition(Position(data, document));
+                cursor.deletePreviousChar();
+                break;
+            case Edit::Undo:
+                if (!grouped) document.undo();
+                break;
+            case Edit::Redo:
+                if (!grouped) document.redo();
+                break;
+            case Edit::SetText:
+                if (!grouped) document.setPlainText(Units(data, 32));
+                break;
+            case Edit::LongPaste: {
+                // Past the length read through a selection.
+                const QString piece = Units(data, 4);
+                cursor.setPosition(Position(data, document));
+                cursor.insertText(piece.repeated(20000 / std::max<qsizetype>(piece.size(), 1)));
+                break;
             }
-            grouped = !grouped;
-            break;
+            case Edit::Group:
+                // The document tells of a group of edits once, at its end.
+                if (grouped) {
+                    cursor.endEditBlock();
+                } else {
+                    cursor.beginEditBlock();
+                }
+                grouped = !grouped;
+                break;
         }
         if (!grouped) FUZZ_CHECK(mirror.Text() == Expected(document));
     }

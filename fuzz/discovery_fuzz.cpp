@@ -105,9 +105,9 @@ void CheckGroups(const std::vector<std::vector<Char>>& left, const std::vector<C
         bool bySides = true;
         for (const vowlix::AlternationGroup& g : groups.groups) {
             const bool first = std::all_of(g.first.begin(), g.first.end(), holds) &&
-                               std::none_of(g.second.begin(), g.second.end(), holds);
+                std::none_of(g.second.begin(), g.second.end(), holds);
             const bool second = std::all_of(g.second.begin(), g.second.end(), holds) &&
-                                std::none_of(g.first.begin(), g.first.end(), holds);
+                std::none_of(g.first.begin(), g.first.end(), holds);
             bySides = bySides && (first || second);
         }
         FUZZ_CHECK(bySides == AllAlternate(set, left));

@@ -92,13 +92,19 @@ public:
             if (name.back() == '/' && in_.ConsumeBool()) name += NewName();
         }
         switch (in_.ConsumeIntegralInRange(0, 5)) {
-        case 0: name = TheScratch().relative + "/" + name; break;
-        case 1: name = "./" + TheScratch().relative + "/" + name; break;
-        case 2:  // only the part before the NUL would reach the system
-            name = Full(name);
-            name.insert(in_.ConsumeIntegralInRange<std::size_t>(0, name.size()), 1, '\0');
-            break;
-        default: name = Full(name); break;
+            case 0:
+                name = TheScratch().relative + "/" + name;
+                break;
+            case 1:
+                name = "./" + TheScratch().relative + "/" + name;
+                break;
+            case 2:  // only the part before the NUL would reach the system
+                name = Full(name);
+                name.insert(in_.ConsumeIntegralInRange<std::size_t>(0, name.size()), 1, '\0');
+                break;
+            default:
+                name = Full(name);
+                break;
         }
         return name;
     }
@@ -117,7 +123,8 @@ private:
     {
         const std::size_t pick = in_.ConsumeIntegralInRange<std::size_t>(0, std::size(kNames));
         std::string name = pick < std::size(kNames) ? kNames[pick] : in_.ConsumeRandomLengthString(8);
-        if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+        if (name.empty() || name == "." || name == ".." ||
+            name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
             return "x";
         }
         return name;
@@ -128,39 +135,39 @@ private:
         const std::string name = Pick(folders_) + "/" + NewName();
         const std::string full = Full(name);
         switch (in_.ConsumeIntegralInRange(0, 5)) {
-        case 0: {  // a file of up to 40 bytes, any of them
-            const std::string bytes = in_.ConsumeRandomLengthString(40);
-            const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            if (fd < 0) return;
-            const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-            ::close(fd);
-            struct stat info {};
-            if (!written || ::stat(full.c_str(), &info) != 0) return;
-            contents_[{info.st_dev, info.st_ino}] = bytes;
-            break;
-        }
-        case 1:  // a folder
-            if (::mkdir(full.c_str(), 0755) != 0) return;
-            folders_.push_back(name);
-            break;
-        case 2: {  // a link to an entry, relative to the link's folder or absolute
-            const std::string target = Pick(entries_.empty() ? folders_ : entries_);
-            const std::string to = in_.ConsumeBool() ? TheScratch().root + "/" + target : "../" + target;
-            if (::symlink(to.c_str(), full.c_str()) != 0) return;
-            break;
-        }
-        case 3: {  // a link that leads nowhere useful
-            constexpr const char* kTargets[] = {"/dev/null", "/dev/zero", "gone", ".", "self"};
-            std::string to = kTargets[in_.ConsumeIntegralInRange(0, 4)];
-            if (to == "self") to = name.substr(name.rfind('/') + 1);
-            if (::symlink(to.c_str(), full.c_str()) != 0) return;
-            break;
-        }
-        case 4:  // a FIFO: reading it would wait for a writer
-            if (::mkfifo(full.c_str(), 0644) != 0) return;
-            break;
-        default:  // a name that is never made
-            break;
+            case 0: {  // a file of up to 40 bytes, any of them
+                const std::string bytes = in_.ConsumeRandomLengthString(40);
+                const int fd = ::open(full.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                if (fd < 0) return;
+                const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+                ::close(fd);
+                struct stat info {};
+                if (!written || ::stat(full.c_str(), &info) != 0) return;
+                contents_[{info.st_dev, info.st_ino}] = bytes;
+                break;
+            }
+            case 1:  // a folder
+                if (::mkdir(full.c_str(), 0755) != 0) return;
+                folders_.push_back(name);
+                break;
+            case 2: {  // a link to an entry, relative to the link's folder or absolute
+                const std::string target = Pick(entries_.empty() ? folders_ : entries_);
+                const std::string to = in_.ConsumeBool() ? TheScratch().root + "/" + target : "../" + target;
+                if (::symlink(to.c_str(), full.c_str()) != 0) return;
+                break;
+            }
+            case 3: {  // a link that leads nowhere useful
+                constexpr const char* kTargets[] = {"/dev/null", "/dev/zero", "gone", ".", "self"};
+                std::string to = kTargets[in_.ConsumeIntegralInRange(0, 4)];
+                if (to == "self") to = name.substr(name.rfind('/') + 1);
+                if (::symlink(to.c_str(), full.c_str()) != 0) return;
+                break;
+            }
+            case 4:  // a FIFO: reading it would wait for a writer
+                if (::mkfifo(full.c_str(), 0644) != 0) return;
+                break;
+            default:  // a name that is never made
+                break;
         }
         entries_.push_back(name);
     }

@@ -12,9 +12,30 @@
 
 namespace fuzz_pieces {
 
-inline constexpr std::string_view kPieces[] = {
-    "a", "e", "o", "y", "A", "b", "t", "K", " ", " ", "\n", "\r\n", "\r", "\xC3\xA9", "e\xCC\x81", "\xCC\x81",
-    "\xCC\xA3", "\xFF", "\xC3", "\xE2\x84\xAB", "\xC3\x85", "\xE1\x84\x92", "\xE1\x85\xA1", "\xF0\x9F\x98\x80"};
+inline constexpr std::string_view kPieces[] = {"a",
+                                               "e",
+                                               "o",
+                                               "y",
+                                               "A",
+                                               "b",
+                                               "t",
+                                               "K",
+                                               " ",
+                                               " ",
+                                               "\n",
+                                               "\r\n",
+                                               "\r",
+                                               "\xC3\xA9",
+                                               "e\xCC\x81",
+                                               "\xCC\x81",
+                                               "\xCC\xA3",
+                                               "\xFF",
+                                               "\xC3",
+                                               "\xE2\x84\xAB",
+                                               "\xC3\x85",
+                                               "\xE1\x84\x92",
+                                               "\xE1\x85\xA1",
+                                               "\xF0\x9F\x98\x80"};
 
 // Up to `most` pieces; a piece byte from 2 x the number of pieces up takes
 // the next byte as it is.

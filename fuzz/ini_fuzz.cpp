@@ -95,8 +95,8 @@ Value ModelLookup(const std::vector<ModelSection>& sections, std::string_view se
 
 // Names the texts are made of: Dic.ini's own, a short one, and two that
 // differ only in the case of a non-ASCII letter (which must not match).
-constexpr std::string_view kNames[] = {"Files", "Small Dictionary", "Large Dictionary", "k",
-                                       "\xC3\x8Dndice", "\xC3\xADndice"};
+constexpr std::string_view kNames[] = {"Files", "Small Dictionary", "Large Dictionary",
+                                       "k",     "\xC3\x8Dndice",    "\xC3\xADndice"};
 
 // `name` with the case of its i-th ASCII letter changed where bit i % 8 of
 // `flips` is set.
@@ -149,11 +149,16 @@ private:
     {
         const std::string inner = in_.ConsumeRandomLengthString(12);
         switch (in_.ConsumeIntegralInRange(0, 4)) {
-        case 0: return '"' + inner + '"';
-        case 1: return '\'' + inner + '\'';
-        case 2: return '"' + inner + '\'';
-        case 3: return Blanks() + '"' + Blanks() + inner + Blanks() + '"';
-        default: return inner;
+            case 0:
+                return '"' + inner + '"';
+            case 1:
+                return '\'' + inner + '\'';
+            case 2:
+                return '"' + inner + '\'';
+            case 3:
+                return Blanks() + '"' + Blanks() + inner + Blanks() + '"';
+            default:
+                return inner;
         }
     }
 
@@ -173,36 +178,36 @@ private:
         // texts hold values to find; the first choice is also what an input
         // that has run out of bytes gets.
         switch (in_.ConsumeIntegralInRange(0, 11)) {
-        case 0:
-        case 1:
-        case 2:  // a section header, something after its bracket now and then, and a key
-            t += Header() + "\n" + KeyValue();
-            break;
-        case 3:
-            t += Header();
-            break;
-        case 4:
-        case 5:
-            t += KeyValue();
-            break;
-        case 6:  // a key without '='
-            t += Blanks() + AnyName() + Blanks();
-            break;
-        case 7:  // a comment that would otherwise be a header or a key
-            t += Blanks() + ";" + (in_.ConsumeBool() ? "[" + AnyName() + "]" : AnyName() + "=" + QuotedValue());
-            break;
-        case 8:  // blank
-            t += Blanks();
-            break;
-        case 9:  // a bracket without its end, read as a key line
-            t += Blanks() + "[" + AnyName() + (in_.ConsumeBool() ? "=" + QuotedValue() : "");
-            break;
-        case 10:  // a byte-order mark that is not at the start
-            t += "\xEF\xBB\xBF" + AnyName() + "=" + QuotedValue();
-            break;
-        default:  // any bytes at all
-            t += in_.ConsumeRandomLengthString(24);
-            break;
+            case 0:
+            case 1:
+            case 2:  // a section header, something after its bracket now and then, and a key
+                t += Header() + "\n" + KeyValue();
+                break;
+            case 3:
+                t += Header();
+                break;
+            case 4:
+            case 5:
+                t += KeyValue();
+                break;
+            case 6:  // a key without '='
+                t += Blanks() + AnyName() + Blanks();
+                break;
+            case 7:  // a comment that would otherwise be a header or a key
+                t += Blanks() + ";" + (in_.ConsumeBool() ? "[" + AnyName() + "]" : AnyName() + "=" + QuotedValue());
+                break;
+            case 8:  // blank
+                t += Blanks();
+                break;
+            case 9:  // a bracket without its end, read as a key line
+                t += Blanks() + "[" + AnyName() + (in_.ConsumeBool() ? "=" + QuotedValue() : "");
+                break;
+            case 10:  // a byte-order mark that is not at the start
+                t += "\xEF\xBB\xBF" + AnyName() + "=" + QuotedValue();
+                break;
+            default:  // any bytes at all
+                t += in_.ConsumeRandomLengthString(24);
+                break;
         }
     }
 
@@ -212,9 +217,8 @@ private:
 
 // One file per fuzzing process, removed when the process ends.
 struct ScratchFile {
-    std::string name = (std::filesystem::temp_directory_path() /
-                        ("vowlix-ini-fuzz-" + std::to_string(::getpid()) + ".ini"))
-                           .string();
+    std::string name =
+        (std::filesystem::temp_directory_path() / ("vowlix-ini-fuzz-" + std::to_string(::getpid()) + ".ini")).string();
     ~ScratchFile() { std::remove(name.c_str()); }
 };
 
@@ -236,8 +240,10 @@ struct Lookup {
     std::uint8_t keyFlips;
 
     explicit Lookup(FuzzedDataProvider& in)
-        : fromPool(in.ConsumeIntegralInRange(0, 7) == 7), section(in.ConsumeIntegral<std::uint8_t>()),
-          key(in.ConsumeIntegral<std::uint8_t>()), sectionFlips(in.ConsumeIntegral<std::uint8_t>()),
+        : fromPool(in.ConsumeIntegralInRange(0, 7) == 7),
+          section(in.ConsumeIntegral<std::uint8_t>()),
+          key(in.ConsumeIntegral<std::uint8_t>()),
+          sectionFlips(in.ConsumeIntegral<std::uint8_t>()),
           keyFlips(in.ConsumeIntegral<std::uint8_t>())
     {
     }
@@ -269,7 +275,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
     vowlix::TIniFile ini(ScratchName());
-    const std::string fallback = "\x01" "default";
+    const std::string fallback =
+        "\x01"
+        "default";
     const std::vector<ModelSection> model = ModelParse(text);
     for (const Lookup& pick : picks) {
         const auto [section, key] = pick.Names(model);
@@ -278,8 +286,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         FUZZ_CHECK(found.has_value() == expected.has_value());
         if (found) {
             FUZZ_CHECK(*found == *expected);
-            FUZZ_CHECK(found->empty() || (found->data() >= text.data() &&
-                                          found->data() + found->size() <= text.data() + text.size()));
+            FUZZ_CHECK(found->empty() ||
+                       (found->data() >= text.data() && found->data() + found->size() <= text.data() + text.size()));
             FUZZ_CHECK(found->find('\n') == std::string_view::npos);
         }
         // The same text through a real file, read once for every look-up.

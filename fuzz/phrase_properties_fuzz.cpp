@@ -29,8 +29,8 @@ using Chars = std::vector<Char>;
 
 // Pieces that make the properties bite: runs of the alphabet, element
 // symbols, doubled letters, "[" after "Z".
-constexpr std::string_view kPropertyPieces[] = {"h", "He", "og", "N", "c", "d", "ef", "x", "yz", "[",
-                                                "aa", "Ts", "b", "r", "s", "q", "j", "  "};
+constexpr std::string_view kPropertyPieces[] = {"h", "He", "og", "N", "c", "d", "ef", "x", "yz",
+                                                "[", "aa", "Ts", "b", "r", "s", "q",  "j", "  "};
 
 std::string Text(FuzzedDataProvider& data, std::size_t most)
 {
@@ -72,7 +72,8 @@ bool Splits(const std::string& letters, std::size_t from, std::vector<bool>& dea
     if (from == letters.size()) return true;
     if (dead[from]) return false;
     for (const std::string& symbol : symbols) {
-        if (letters.compare(from, symbol.size(), symbol) == 0 && Splits(letters, from + symbol.size(), dead)) return true;
+        if (letters.compare(from, symbol.size(), symbol) == 0 && Splits(letters, from + symbol.size(), dead))
+            return true;
     }
     dead[from] = true;
     return false;
@@ -101,8 +102,9 @@ std::uint32_t Held(const Chars& chars, const std::vector<Chars>& words)
     bool doubled = false, run = false;
     for (std::size_t i = 0; i + 1 < chars.size(); ++i) doubled = doubled || chars[i] == chars[i + 1];
     for (std::size_t i = 0; i + 2 < chars.size(); ++i) {
-        run = run || (IsLetter(chars[i]) && IsLetter(chars[i + 2]) && chars[i + 1] == chars[i] + 1 &&
-                      chars[i + 2] == chars[i] + 2);
+        run = run ||
+            (IsLetter(chars[i]) && IsLetter(chars[i + 2]) && chars[i + 1] == chars[i] + 1 &&
+             chars[i + 2] == chars[i] + 2);
     }
     std::set<Char> firsts;
     std::set<std::size_t> lengths;
@@ -226,7 +228,8 @@ std::vector<std::string> PlainSearch(const std::string& letterSet, const std::ve
         for (std::size_t w = 0; w < left.size(); ++w) {
             const std::int64_t v = value(leftValues[w]);
             if (counts ? (w == 0 || v == reference) : v != 0) continue;
-            told.push_back(name + (rule ? (counts ? " count" : " true/false") : "") + " failed " + std::to_string(w + 1));
+            told.push_back(name + (rule ? (counts ? " count" : " true/false") : "") + " failed " +
+                           std::to_string(w + 1));
             return;
         }
         told.push_back(name + " passed");
@@ -239,10 +242,15 @@ std::vector<std::string> PlainSearch(const std::string& letterSet, const std::ve
         }
         if (!solved) told.push_back(name + " none");
     };
-    if (rule3) run("3", [](const PlainValues& v) { return v.distinct; }, true, true);
-    if (rule4) run("4", [](const PlainValues& v) { return std::int64_t{v.balances}; }, false, true);
+    if (rule3)
+        run(
+            "3", [](const PlainValues& v) { return v.distinct; }, true, true);
+    if (rule4)
+        run(
+            "4", [](const PlainValues& v) { return std::int64_t{v.balances}; }, false, true);
     for (const std::size_t p : properties) {
-        run("p" + std::to_string(p), [p](const PlainValues& v) { return v.properties[p]; },
+        run(
+            "p" + std::to_string(p), [p](const PlainValues& v) { return v.properties[p]; },
             vowlix::kPhraseProperties[p].kind == vowlix::PropertyKind::Sum, false);
     }
     return told;

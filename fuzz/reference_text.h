@@ -73,7 +73,8 @@ inline std::vector<Char> Nfc(const std::vector<Char>& chars)
     const auto flush = [&] {
         UErrorCode error = U_ZERO_ERROR;
         const icu::UnicodeString normal = nfc->normalize(run, error);
-        for (std::int32_t k = 0; k < normal.length(); k = normal.moveIndex32(k, 1)) out.push_back(static_cast<Char>(normal.char32At(k)));
+        for (std::int32_t k = 0; k < normal.length(); k = normal.moveIndex32(k, 1))
+            out.push_back(static_cast<Char>(normal.char32At(k)));
         run.remove();
     };
     for (const Char c : chars) {

@@ -108,15 +108,17 @@ struct ReferenceSearch {
             }
             if (!fails) continue;
             const std::string what = (type == 2 ? "Letter count rule " : "True/False rule ") + std::to_string(r) +
-                                     ", letter set " + std::to_string(s) + ", failed at word " + std::to_string(w) +
-                                     " (" + std::string(left[w - 1]) + ")";
+                ", letter set " + std::to_string(s) + ", failed at word " + std::to_string(w) + " (" +
+                std::string(left[w - 1]) + ")";
             report.push_back({"line", what});
-            events.push_back({"failed", Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s),
-                                               static_cast<std::int64_t>(w), type == 2) +
-                                            " " + std::string(left[w - 1])});
+            events.push_back({"failed",
+                              Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s),
+                                     static_cast<std::int64_t>(w), type == 2) +
+                                  " " + std::string(left[w - 1])});
             return;
         }
-        report.push_back({"line", "Rule " + rs + ", passes all left column phrases, now check possible solution words"});
+        report.push_back(
+            {"line", "Rule " + rs + ", passes all left column phrases, now check possible solution words"});
         events.push_back({"passed", Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s))});
         bool solved = false;
         for (std::size_t i = 0; i < right.size(); ++i) {
@@ -126,9 +128,10 @@ struct ReferenceSearch {
             const std::string line = "Solution!!\rRule " + rs + ", word " + std::string(right[i]) + " passes tests)";
             report.push_back({"line", line});
             report.push_back({"notice", line});
-            events.push_back({"solution", Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s),
-                                                 static_cast<std::int64_t>(i)) +
-                                              " " + std::string(right[i])});
+            events.push_back(
+                {"solution",
+                 Fields(static_cast<std::int64_t>(r), static_cast<std::int64_t>(s), static_cast<std::int64_t>(i)) +
+                     " " + std::string(right[i])});
         }
         if (!solved) {
             report.push_back({"line", "No solution found\rRule " + rs + ", failed all right column phrases."});
@@ -167,7 +170,8 @@ public:
     void LeftPassed(std::int32_t rule, std::int64_t set) override { log.push_back({"passed", Fields(rule, set)}); }
     void Solution(std::int32_t rule, std::int64_t set, std::size_t rightIndex, std::string_view phrase) override
     {
-        log.push_back({"solution", Fields(rule, set, static_cast<std::int64_t>(rightIndex)) + " " + std::string(phrase)});
+        log.push_back(
+            {"solution", Fields(rule, set, static_cast<std::int64_t>(rightIndex)) + " " + std::string(phrase)});
     }
     void NoSolution(std::int32_t rule, std::int64_t set) override { log.push_back({"none", Fields(rule, set)}); }
     std::vector<Event> log;

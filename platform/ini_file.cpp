@@ -13,8 +13,7 @@ static_assert(kMaxIniFileBytes < kMappedFrom);
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& key,
-                                 const std::string& defaultValue)
+std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& defaultValue)
 {
     if (!text_) text_ = ReadWholeFile(fileName_, FileKinds::RegularOnly, kMaxIniFileBytes).text;
     const auto value = FindIniValue(text_->Text(), section, key);

@@ -27,8 +27,7 @@ public:
     // missing. The file is read once, at the first call; a file that cannot
     // be read, is not a regular file or is longer than kMaxIniFileBytes reads
     // as empty. Nothing is ever written.
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& defaultValue);
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue);
 
 private:
     std::string fileName_;

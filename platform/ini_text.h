@@ -22,7 +22,6 @@ namespace vowlix {
 // The value of `key` in `section` of `text`: a view into `text`, empty when
 // the key is present with an empty value. Nothing when the section, the key
 // or the key's value is missing.
-std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
-                                             std::string_view key);
+std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section, std::string_view key);
 
 }  // namespace vowlix

@@ -155,17 +155,17 @@ private:
 ReadError ErrorOfSystem(DWORD code)
 {
     switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_NETPATH:
-    case ERROR_INVALID_DRIVE:
-        return ReadError::Missing;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-        return ReadError::Denied;
-    default:
-        return ReadError::Unreadable;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+        case ERROR_INVALID_DRIVE:
+            return ReadError::Missing;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+            return ReadError::Denied;
+        default:
+            return ReadError::Unreadable;
     }
 }
 
@@ -199,18 +199,18 @@ FileRead ReadHandle(HANDLE handle, std::uint64_t maxBytes)
 ReadError ErrorOfSystem(int code)
 {
     switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return ReadError::Missing;
-    case EACCES:
-    case EPERM:
-        return ReadError::Denied;
-    case EISDIR:
-        return ReadError::Folder;
-    default:
-        return ReadError::Unreadable;
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return ReadError::Missing;
+        case EACCES:
+        case EPERM:
+            return ReadError::Denied;
+        case EISDIR:
+            return ReadError::Folder;
+        default:
+            return ReadError::Unreadable;
     }
 }
 
@@ -301,8 +301,9 @@ FileRead ReadWholeFile(std::string_view name, FileKinds kinds, std::uint64_t max
     } else if (kinds == FileKinds::RegularOnly) {
         return Failure(ErrorOfSystem(GetLastError()));
     }
-    const FileHandle file(CreateFileW(path->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    const FileHandle file(CreateFileW(path->c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) return Failure(ErrorOfSystem(GetLastError()));
     // Pipes and consoles have no folder entry to tell them apart first.
     if (kinds == FileKinds::RegularOnly && GetFileType(file.get()) != FILE_TYPE_DISK) {
@@ -357,13 +358,20 @@ FileRead ReadWholeStandardInput(std::uint64_t maxBytes)
 std::string_view ReadErrorText(ReadError error)
 {
     switch (error) {
-    case ReadError::None: break;
-    case ReadError::Missing: return "no such file";
-    case ReadError::Denied: return "permission denied";
-    case ReadError::Folder: return "is a folder, not a file";
-    case ReadError::NotRegular: return "not a regular file";
-    case ReadError::TooLarge: return "too large to read into memory";
-    case ReadError::Unreadable: return "cannot be read";
+        case ReadError::None:
+            break;
+        case ReadError::Missing:
+            return "no such file";
+        case ReadError::Denied:
+            return "permission denied";
+        case ReadError::Folder:
+            return "is a folder, not a file";
+        case ReadError::NotRegular:
+            return "not a regular file";
+        case ReadError::TooLarge:
+            return "too large to read into memory";
+        case ReadError::Unreadable:
+            return "cannot be read";
     }
     return "";
 }

@@ -63,8 +63,8 @@ private:
 template <class Column>
 class BatchSearch {
 public:
-    BatchSearch(bool counts, bool alternation, const std::vector<std::string_view>& letterSets,
-                const Column& left, const Column& right)
+    BatchSearch(bool counts, bool alternation, const std::vector<std::string_view>& letterSets, const Column& left,
+                const Column& right)
         : counts_(counts), alternation_(alternation), letterSets_(letterSets), left_(left), right_(right)
     {
     }
@@ -180,24 +180,26 @@ private:
     {
         std::array<std::int32_t, SetBatch::kCapacity> reference{};
         std::int64_t wordNumber = 0;
-        left_.Evaluate(batch, SetBatch::Wanted{countRuns, alternationRuns}, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
-            if (++wordNumber == 1) {
-                for (std::size_t i = 0; i < batch.Size(); ++i) reference[i] = outcome.Total(i);
-            } else {
-                for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
-                    const auto i = static_cast<std::size_t>(std::countr_zero(bits));
-                    if (outcome.Total(i) != reference[i]) {
-                        RunOf(1, first + i) = {wordNumber, phrase, {}};
-                        countRuns &= ~(std::uint32_t{1} << i);
+        left_.Evaluate(
+            batch, SetBatch::Wanted{countRuns, alternationRuns},
+            [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
+                if (++wordNumber == 1) {
+                    for (std::size_t i = 0; i < batch.Size(); ++i) reference[i] = outcome.Total(i);
+                } else {
+                    for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
+                        const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+                        if (outcome.Total(i) != reference[i]) {
+                            RunOf(1, first + i) = {wordNumber, phrase, {}};
+                            countRuns &= ~(std::uint32_t{1} << i);
+                        }
                     }
                 }
-            }
-            for (std::uint32_t bits = alternationRuns & ~outcome.alternates; bits != 0; bits &= bits - 1) {
-                RunOf(2, first + static_cast<std::size_t>(std::countr_zero(bits))) = {wordNumber, phrase, {}};
-            }
-            alternationRuns &= outcome.alternates;
-            return (countRuns | alternationRuns) != 0;
-        });
+                for (std::uint32_t bits = alternationRuns & ~outcome.alternates; bits != 0; bits &= bits - 1) {
+                    RunOf(2, first + static_cast<std::size_t>(std::countr_zero(bits))) = {wordNumber, phrase, {}};
+                }
+                alternationRuns &= outcome.alternates;
+                return (countRuns | alternationRuns) != 0;
+            });
         if ((countRuns | alternationRuns) == 0) return;
         // The live run: its bit is taken out of the stored ones.
         int liveRule = 0;

@@ -22,7 +22,7 @@ const bool kHaveBlockMasks = [] {
 bool HaveBlockMasks() { return kHaveBlockMasks; }
 
 __attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, const BlockMaskTables& tables,
-                                                  unsigned sets, BlockBits (&masks)[8])
+                                                 unsigned sets, BlockBits (&masks)[8])
 {
     for (BlockBits& m : masks) m = 0;
     const __m128i lowNibble = _mm_set1_epi8(0x0F);
@@ -33,8 +33,8 @@ __attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, con
         const unsigned shift = 16 * part;
         // a-z to A-Z: bytes from 'a' to 'z' lose 0x20. Signed compares
         // leave bytes from 0x80 up alone.
-        const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)),
-                                            _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
+        const __m128i lower =
+            _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
         const __m128i upper = _mm_sub_epi8(bytes, _mm_and_si128(lower, _mm_set1_epi8(0x20)));
         const __m128i low = _mm_and_si128(upper, lowNibble);
         // The high nibble's bit; 0 for bytes from 0x80 up (their shuffle

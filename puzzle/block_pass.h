@@ -35,7 +35,7 @@ struct BlockCarry {
     std::array<BlockBits, BlockMaskTables::kSets> previousOthers{};
     BlockBits previousBlanks = 0;
     std::array<std::int32_t, BlockMaskTables::kSets> counts{};  // the line so far
-    std::uint32_t failed = 0;  // one bit per set
+    std::uint32_t failed = 0;                                   // one bit per set
     bool careful = false;
 };
 

@@ -42,7 +42,7 @@ __attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& p, co
             const BlockBits members2 = (members << 2) | (carry.previousMembers[s] >> (kBits - 2));
             const BlockBits others2 = (others << 2) | (carry.previousOthers[s] >> (kBits - 2));
             same[s] = (members & members1) | (others & others1) |
-                      (((members & members2) | (others & others2)) & blanksBefore);
+                (((members & members2) | (others & others2)) & blanksBefore);
             carry.previousMembers[s] = members;
             carry.previousOthers[s] = others;
         }

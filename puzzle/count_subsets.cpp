@@ -96,7 +96,8 @@ CharSummary Summarise(const LeftColumn& left)
     summary.alike.resize(n);
     for (std::size_t c = 0; c < n; ++c) {
         const auto n1 = static_cast<std::uint64_t>(first[c]);
-        summary.keys[c] = Add(sums[c], Negated({MulMod(n1 % kPrime, allWeights[0]), MulMod(n1 % kPrime, allWeights[1])}));
+        summary.keys[c] =
+            Add(sums[c], Negated({MulMod(n1 % kPrime, allWeights[0]), MulMod(n1 % kPrime, allWeights[1])}));
         summary.alike[c] = first[c] > 0 && asOften[c] == left.chars.size();
     }
     return summary;
@@ -150,9 +151,7 @@ std::uint64_t CancellingSubsets(const std::vector<Key>& keys)
 // the steps run out.
 class SmallestSearch {
 public:
-    SmallestSearch(const LeftColumn& left, const std::vector<Key>& keys) : left_(left), keys_(keys)
-    {
-    }
+    SmallestSearch(const LeftColumn& left, const std::vector<Key>& keys) : left_(left), keys_(keys) {}
 
     std::optional<std::vector<FittingSet>> Find(std::size_t wanted, std::optional<std::uint64_t> known)
     {
@@ -193,9 +192,10 @@ private:
         for (const std::size_t c : chosen_) set.push_back(left_.alphabet[c]);
         std::int64_t reference = 0;
         for (std::size_t p = 0; p < left_.chars.size(); ++p) {
-            const auto total = static_cast<std::int64_t>(std::count_if(
-                left_.chars[p].begin(), left_.chars[p].end(),
-                [&](Char c) { return std::binary_search(set.begin(), set.end(), c); }));
+            const auto total =
+                static_cast<std::int64_t>(std::count_if(left_.chars[p].begin(), left_.chars[p].end(), [&](Char c) {
+                    return std::binary_search(set.begin(), set.end(), c);
+                }));
             if (p == 0) reference = total;
             if (total != reference) return;
         }

@@ -151,8 +151,8 @@ void RunDiscovery(const DiscoveryInput& input, DiscoverySink& sink)
     NamedRuns runs(left, sink);
     try {
         RunSearchOnBoxes(boxes, runs);
-        const PhraseSearchInput phraseRuns{input.distinct, input.balance, boxes.letterSets, input.properties,
-                                           boxes.leftText, boxes.rightText};
+        const PhraseSearchInput phraseRuns{input.distinct,   input.balance,  boxes.letterSets,
+                                           input.properties, boxes.leftText, boxes.rightText};
         PhraseRuns phraseSink(input.leftText, sink);
         RunPhraseSearch(phraseRuns, phraseSink, phraseSink);
     } catch (...) {

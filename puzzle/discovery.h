@@ -26,10 +26,10 @@
 namespace vowlix {
 
 struct DiscoveryInput {
-    bool counts = true;       // try rule 1
-    bool alternation = true;  // try rule 2
-    bool distinct = false;    // try rule 3 with the named sets
-    bool balance = false;     // try rule 4 with the named sets
+    bool counts = true;                   // try rule 1
+    bool alternation = true;              // try rule 2
+    bool distinct = false;                // try rule 3 with the named sets
+    bool balance = false;                 // try rule 4 with the named sets
     std::vector<std::size_t> properties;  // indices into kPhraseProperties
     std::string_view leftText;
     std::optional<std::string_view> rightText;  // none: the left column alone

@@ -43,7 +43,7 @@ bool SpelledWithElementSymbols(std::span<const Char> chars)
         const unsigned letter = c - 'A';
         if (letter >= 26) return false;
         const bool split = (beforeCurrent && kSymbols.single[letter]) ||
-                           (beforePrevious && ((kSymbols.second[previous] >> letter) & 1) != 0);
+            (beforePrevious && ((kSymbols.second[previous] >> letter) & 1) != 0);
         beforePrevious = beforeCurrent;
         beforeCurrent = split;
         previous = letter;

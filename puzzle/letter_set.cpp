@@ -37,10 +37,10 @@ void LetterSet::Assign(std::string_view text)
         givenPositions_[b] = ascii ? singleByte_[b] : 0;
         normalisedPositions_[b] = ascii && b != kBlank ? singleByte_[UpperChar(static_cast<Char>(b))] : 0;
         givenClasses_[b] = !ascii ? kDecode : givenPositions_[b] != 0 ? kMember : kNonMember;
-        normalisedClasses_[b] = !ascii             ? kDecode
-                                : b == kBlank      ? kSkipped
-                                : normalisedPositions_[b] != 0 ? kMember
-                                                               : kNonMember;
+        normalisedClasses_[b] = !ascii     ? kDecode
+            : b == kBlank                  ? kSkipped
+            : normalisedPositions_[b] != 0 ? kMember
+                                           : kNonMember;
     }
 }
 

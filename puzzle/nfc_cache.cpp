@@ -10,9 +10,9 @@ namespace vowlix {
 bool NfcCache::ToNfc(std::string_view text, std::string& out)
 {
     bool copying = false;
-    std::size_t start = 0;      // of the current word
-    std::size_t copied = 0;     // text before this is in `out`
-    bool mayNeed = false;       // the current word holds a byte from kFirstNfcLead up
+    std::size_t start = 0;   // of the current word
+    std::size_t copied = 0;  // text before this is in `out`
+    bool mayNeed = false;    // the current word holds a byte from kFirstNfcLead up
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const bool end = i == text.size() || text[i] == ' ';
         if (!end) {

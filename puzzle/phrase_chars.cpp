@@ -71,7 +71,7 @@ bool PhraseReader::ReadAscii(std::string_view phrase)
 {
     Char* const out = chars_.data();
     std::size_t* const ends = wordEnds_.data() + 1;
-    std::size_t n = 0;      // characters so far
+    std::size_t n = 0;       // characters so far
     std::size_t blanks = 0;  // blanks so far
     unsigned any = 0;
     std::uint64_t seenLow = 0, seenHigh = 0;  // the two words of asciiSeen, in registers

@@ -45,7 +45,10 @@ struct PhraseChars {
 
 // True when bit c of `bits` (two words, as PhraseChars::asciiSeen) is set;
 // c below 0x80.
-inline bool HasAsciiBit(const std::array<std::uint64_t, 2>& bits, Char c) { return ((bits[c >> 6] >> (c & 63)) & 1) != 0; }
+inline bool HasAsciiBit(const std::array<std::uint64_t, 2>& bits, Char c)
+{
+    return ((bits[c >> 6] >> (c & 63)) & 1) != 0;
+}
 
 // Reads phrase after phrase into the same PhraseChars, so that a long word
 // list needs no allocation per line; words that need NFC are normalised once

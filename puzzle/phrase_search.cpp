@@ -41,10 +41,10 @@ public:
 private:
     struct RunState {
         RunState(std::int32_t r, std::size_t s, std::size_t p, bool c) : rule(r), set(s), property(p), counts(c) {}
-        std::int32_t rule;    // 3 or 4, or 0 for a property
-        std::size_t set;      // for a rule
-        std::size_t property; // for a property
-        bool counts;          // agrees by its value being the first left phrase's
+        std::int32_t rule;     // 3 or 4, or 0 for a property
+        std::size_t set;       // for a rule
+        std::size_t property;  // for a property
+        bool counts;           // agrees by its value being the first left phrase's
         std::int64_t reference = 0;
         std::int64_t failedAt = 0;  // word number of the first failure, 0 for none
         std::string_view failedPhrase;
@@ -65,7 +65,10 @@ private:
         return run.rule == 3 ? static_cast<std::int64_t>(DistinctMembers(set, chars)) : BalancesMembers(set, chars);
     }
 
-    bool Agrees(const RunState& run, std::int64_t value) const { return run.counts ? value == run.reference : value != 0; }
+    bool Agrees(const RunState& run, std::int64_t value) const
+    {
+        return run.counts ? value == run.reference : value != 0;
+    }
 
     // The properties `runs` read, as EvaluateProperties wants them.
     static std::uint32_t PropertiesOf(const std::vector<RunState*>& runs)

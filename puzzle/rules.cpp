@@ -17,10 +17,7 @@
 namespace vowlix {
 namespace {
 
-const unsigned char* Bytes(std::string_view text)
-{
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
 template <Reading R>
 void Count(std::string_view phrase, const LetterSet& set, TResultRec& result)
@@ -96,13 +93,10 @@ const LetterSet& PreparedSet(std::string_view text, Reading reading)
 
 }  // namespace
 
-std::string InvalidRuleMessage(std::int32_t ruleNumber)
-{
-    return "Invalid rule number" + std::to_string(ruleNumber);
-}
+std::string InvalidRuleMessage(std::int32_t ruleNumber) { return "Invalid rule number" + std::to_string(ruleNumber); }
 
-void ApplyRule(std::int32_t ruleNumber, std::string_view letterSet, std::string_view phrase,
-               TResultRec& result, const ShowMessage& showMessage)
+void ApplyRule(std::int32_t ruleNumber, std::string_view letterSet, std::string_view phrase, TResultRec& result,
+               const ShowMessage& showMessage)
 {
     if (ruleNumber != 1 && ruleNumber != 2) {
         if (showMessage) showMessage(InvalidRuleMessage(ruleNumber));
@@ -113,12 +107,12 @@ void ApplyRule(std::int32_t ruleNumber, std::string_view letterSet, std::string_
     thread_local std::string normalised;
     if (ToNfc(phrase, normalised)) phrase = normalised;
     switch (ruleNumber) {
-    case 1:
-        Count<Reading::Normalised>(phrase, PreparedSet(letterSet, Reading::Normalised), result);
-        break;
-    case 2:
-        Alternate<Reading::Normalised>(phrase, PreparedSet(letterSet, Reading::Normalised), result);
-        break;
+        case 1:
+            Count<Reading::Normalised>(phrase, PreparedSet(letterSet, Reading::Normalised), result);
+            break;
+        case 2:
+            Alternate<Reading::Normalised>(phrase, PreparedSet(letterSet, Reading::Normalised), result);
+            break;
     }
 }
 

@@ -28,8 +28,8 @@ namespace vowlix {
 // Shows a modal message and returns once the user has closed it.
 using ShowMessage = std::function<void(const std::string&)>;
 
-void ApplyRule(std::int32_t ruleNumber, std::string_view letterSet, std::string_view phrase,
-               TResultRec& result, const ShowMessage& showMessage);
+void ApplyRule(std::int32_t ruleNumber, std::string_view letterSet, std::string_view phrase, TResultRec& result,
+               const ShowMessage& showMessage);
 
 void CountLetters(std::string_view phrase, std::string_view letterSet, TResultRec& result);
 void CheckAlternation(std::string_view phrase, std::string_view letterSet, TResultRec& result);

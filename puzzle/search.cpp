@@ -15,8 +15,8 @@ namespace {
 // True when a rule beyond 1 and 2 is ticked.
 bool TicksAnUnknownRule(const std::vector<bool>& flags)
 {
-    return std::find(flags.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(flags.size(), 2)),
-                     flags.end(), true) != flags.end();
+    return std::find(flags.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(flags.size(), 2)), flags.end(),
+                     true) != flags.end();
 }
 
 bool Ticked(const std::vector<bool>& flags, std::size_t rule) { return flags.size() >= rule && flags[rule - 1]; }

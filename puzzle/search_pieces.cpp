@@ -16,8 +16,8 @@ std::vector<std::string_view> CutAtLineEnds(std::string_view text, std::size_t p
     for (std::size_t k = 1; k <= pieces && start < text.size(); ++k) {
         std::size_t end = text.size();
         if (k < pieces) {
-            const std::size_t aim = std::max(start, static_cast<std::size_t>(
-                                                        static_cast<unsigned long long>(text.size()) * k / pieces));
+            const std::size_t aim =
+                std::max(start, static_cast<std::size_t>(static_cast<unsigned long long>(text.size()) * k / pieces));
             const std::size_t lf = text.find('\n', aim);
             end = lf == std::string_view::npos ? text.size() : lf + 1;
         }

@@ -20,14 +20,11 @@ public:
 };
 
 // Report lines; a CR (13) stands inside the solution and no-solution lines.
-inline constexpr std::string_view kTrueFalseFailure =
-    "True/False rule %d, letter set %d, failed at word %d (%s)";
-inline constexpr std::string_view kCountFailure =
-    "Letter count rule %d, letter set %d, failed at word %d (%s)";
+inline constexpr std::string_view kTrueFalseFailure = "True/False rule %d, letter set %d, failed at word %d (%s)";
+inline constexpr std::string_view kCountFailure = "Letter count rule %d, letter set %d, failed at word %d (%s)";
 inline constexpr std::string_view kLeftColumnPassed =
     "Rule %d with letter set %d, passes all left column phrases, now check possible solution words";
-inline constexpr std::string_view kSolution =
-    "Solution!!\rRule %d with letter set %d, word %s passes tests)";
+inline constexpr std::string_view kSolution = "Solution!!\rRule %d with letter set %d, word %s passes tests)";
 inline constexpr std::string_view kNoSolution =
     "No solution found\rRule %d with letter set %d, failed all right column phrases.";
 
@@ -49,8 +46,8 @@ private:
     std::string line_;
     std::int32_t rule_ = 0;  // the run whose solution lines line_ and tail_ make
     std::int64_t setNumber_ = 0;
-    std::size_t head_ = 0;   // the text before the phrase, in line_
-    std::string tail_;       // the text after it
+    std::size_t head_ = 0;  // the text before the phrase, in line_
+    std::string tail_;      // the text after it
 };
 
 }  // namespace vowlix

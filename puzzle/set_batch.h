@@ -136,8 +136,8 @@ private:
     // again. Stops at the start of the first line that does not end inside
     // the blocks, with `p` there; false when visit said stop.
     template <class Visit>
-    [[gnu::flatten]] bool ReadBlocks(const unsigned char*& p, const unsigned char* last, Wanted wanted, Outcome& outcome,
-                    Visit& visit) const
+    [[gnu::flatten]] bool ReadBlocks(const unsigned char*& p, const unsigned char* last, Wanted wanted,
+                                     Outcome& outcome, Visit& visit) const
     {
         const BlockPassSets sets{&blockTables_, wanted.totals & lanesMask_, wanted.alternates & lanesMask_};
         BlockCarry carry;
@@ -227,7 +227,8 @@ private:
         // into the low bits, lane i into bit i.
         const Word low7 = ~Word{0} / 0xFF * 0x7F;
         const Word zero = ~(((failed & low7) + low7) | failed | low7);
-        const Word gather = sizeof(Word) == 8 ? static_cast<Word>(0x0102040810204080ull) : static_cast<Word>(0x10204080u);
+        const Word gather =
+            sizeof(Word) == 8 ? static_cast<Word>(0x0102040810204080ull) : static_cast<Word>(0x10204080u);
         outcome.alternates =
             static_cast<std::uint32_t>(((zero >> 7) * gather) >> (8 * sizeof(Word) - sizeof(Word))) & lanesMask_;
     }
@@ -268,16 +269,16 @@ private:
     Word CharLanes(Char c) const;
 
     std::size_t size_ = 0;
-    std::uint32_t lanesMask_ = 0;          // one bit per set
-    Word nonMember_ = 0;                   // the code of a non-member in every set's lane
-    std::array<Word, 256> byteLanes_{};    // ASCII bytes, upper-cased; a blank counts in its lane
-    std::array<Word, 256> keep_{};         // all ones for a blank: `previous` stays
+    std::uint32_t lanesMask_ = 0;              // one bit per set
+    Word nonMember_ = 0;                       // the code of a non-member in every set's lane
+    std::array<Word, 256> byteLanes_{};        // ASCII bytes, upper-cased; a blank counts in its lane
+    std::array<Word, 256> keep_{};             // all ones for a blank: `previous` stays
     std::array<std::uint8_t, 256> special_{};  // kCarriageReturn, or kWide from 0x80 up
-    BlockMaskTables blockTables_;          // the members of the first sets, for BlockPass
-    std::array<Word, 128> invalidLanes_{}; // bytes 0x80-0xFF that are not UTF-8
+    BlockMaskTables blockTables_;              // the members of the first sets, for BlockPass
+    std::array<Word, 128> invalidLanes_{};     // bytes 0x80-0xFF that are not UTF-8
     std::vector<std::pair<Char, Word>> wide_;  // other members, sorted by code point
-    mutable NfcCache nfc_;                 // the search's words in NFC
-    mutable std::string scratch_;          // a phrase's NFC form
+    mutable NfcCache nfc_;                     // the search's words in NFC
+    mutable std::string scratch_;              // a phrase's NFC form
 };
 
 }  // namespace vowlix

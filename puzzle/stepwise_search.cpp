@@ -18,8 +18,7 @@ public:
         for (std::size_t r = 0; r < input_.ruleFlags.size(); ++r) {
             if (!input_.ruleFlags[r]) continue;
             for (std::size_t s = 0; s < input_.letterSets.size(); ++s) {
-                RunOne(static_cast<std::int32_t>(r + 1), static_cast<std::int64_t>(s + 1),
-                       input_.letterSets[s]);
+                RunOne(static_cast<std::int32_t>(r + 1), static_cast<std::int64_t>(s + 1), input_.letterSets[s]);
             }
         }
     }
@@ -55,8 +54,8 @@ private:
             } else if (record_.Passed) {
                 continue;
             }
-            sink_.LeftFailed(rule, setNumber, static_cast<std::int64_t>(w + 1),
-                               record_.ResultType == kCountResult, left[w]);
+            sink_.LeftFailed(rule, setNumber, static_cast<std::int64_t>(w + 1), record_.ResultType == kCountResult,
+                             left[w]);
             return false;
         }
         return true;

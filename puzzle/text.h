@@ -35,11 +35,17 @@ inline Char NextChar(std::string_view text, std::size_t& pos)
     Char cp = 0;
     Char minimum = 0;
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2; cp = lead & 0x1Fu; minimum = 0x80;
+        length = 2;
+        cp = lead & 0x1Fu;
+        minimum = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3; cp = lead & 0x0Fu; minimum = 0x800;
+        length = 3;
+        cp = lead & 0x0Fu;
+        minimum = 0x800;
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4; cp = lead & 0x07u; minimum = 0x10000;
+        length = 4;
+        cp = lead & 0x07u;
+        minimum = 0x10000;
     }
     if (length == 0 || text.size() - pos < length) {
         ++pos;

@@ -23,9 +23,12 @@ double Luminance(const Colour& colour)
 Colour DefaultSchemeColour(SystemColour role)
 {
     switch (role) {
-    case SystemColour::BtnFace: return Rgb(240, 240, 240);
-    case SystemColour::Window: return Rgb(255, 255, 255);
-    case SystemColour::WindowText: break;
+        case SystemColour::BtnFace:
+            return Rgb(240, 240, 240);
+        case SystemColour::Window:
+            return Rgb(255, 255, 255);
+        case SystemColour::WindowText:
+            break;
     }
     return Rgb(0, 0, 0);
 }

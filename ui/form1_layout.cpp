@@ -9,6 +9,8 @@
 namespace vowlix {
 namespace {
 
+// The table is laid out for reading, one control a block.
+// clang-format off
 constexpr FontSpec kWindowFont{.family = "Arial", .pixelHeight = 11};
 constexpr FontSpec kLinkFont{.family = "Arial", .pixelHeight = 15, .bold = true,
                              .underline = true, .colour = kBlue};
@@ -95,6 +97,7 @@ constexpr std::array kControls{
 };
 
 constexpr std::array kRulesItems{kRule1Caption, kRule2Caption};
+// clang-format on
 
 }  // namespace
 

@@ -31,9 +31,9 @@ enum class ControlKind : std::uint8_t {
 struct ControlLooks {
     TextAlign textAlign = TextAlign::Left;
     Cursor cursor = Cursor::Arrow;
-    bool border = true;        // a sunken frame, for text boxes and lists
-    bool autoSize = false;     // the size follows the text
-    int raisedBevel = 0;       // width of a raised bevel along the edge
+    bool border = true;     // a sunken frame, for text boxes and lists
+    bool autoSize = false;  // the size follows the text
+    int raisedBevel = 0;    // width of a raised bevel along the edge
     // Multi-line text boxes: wrap at the width, Return is a line break, Tab
     // moves the focus, no length limit, editable.
     bool wordWrap = false;

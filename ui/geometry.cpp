@@ -19,8 +19,7 @@ void AnchorAxis(int& position, int& extent, bool nearEdge, bool farEdge, int gro
     }
 }
 
-std::vector<const ControlSpec*> ChildrenOf(std::span<const ControlSpec> controls,
-                                           std::string_view parent)
+std::vector<const ControlSpec*> ChildrenOf(std::span<const ControlSpec> controls, std::string_view parent)
 {
     std::vector<const ControlSpec*> children;
     for (const ControlSpec& control : controls) {
@@ -75,8 +74,7 @@ std::vector<Rect> LayOutControls(std::span<const ControlSpec> controls, Size des
     std::vector<Rect> bounds(controls.size());
     // Lays out the children of `parent`, whose size was `design` and is
     // `now`, then their children in turn.
-    const auto layOutChildren = [&](const auto& self, std::string_view parent, Size design,
-                                    Size now) -> void {
+    const auto layOutChildren = [&](const auto& self, std::string_view parent, Size design, Size now) -> void {
         Rect space{0, 0, now.width, now.height};
         for (Align pass : {Align::Bottom, Align::Client, Align::None}) {
             for (std::size_t i = 0; i < controls.size(); ++i) {

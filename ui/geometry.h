@@ -30,8 +30,7 @@ int FittingDpi(Size designClient, Size frame, int dpi, Size room);
 // `designClient` is now `client`. Docked controls are placed first, in
 // order (Bottom from the bottom edge up), then Client takes what is left;
 // the others follow their anchors.
-std::vector<Rect> LayOutControls(std::span<const ControlSpec> controls, Size designClient,
-                                 Size client);
+std::vector<Rect> LayOutControls(std::span<const ControlSpec> controls, Size designClient, Size client);
 
 // The controls Tab visits, in order: the window's children by tab order,
 // each container's children by theirs in its place, tab stops only.

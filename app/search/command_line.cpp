@@ -26,8 +26,9 @@ public:
     ParsedCommandLine Parse(const std::vector<std::string>& args)
     {
         if (args.empty()) {
-            return Fail("no columns: name them with --left FILE and --right FILE or --dictionary LIST\n"
-                        "Try 'vowlix-search --help' for more information.");
+            return Fail(
+                "no columns: name them with --left FILE and --right FILE or --dictionary LIST\n"
+                "Try 'vowlix-search --help' for more information.");
         }
         bool optionsEnded = false;
         for (std::size_t i = 0; i < args.size() && result_.error.empty(); ++i) {
@@ -92,67 +93,84 @@ private:
     {
         Options& o = result_.options;
         switch (entry.id) {
-        case OptionId::Left: Once(entry.name, left_, value); break;
-        case OptionId::Right: o.right.push_back(value); break;
-        case OptionId::DicIni: Once(entry.name, o.dicIni, value); break;
-        case OptionId::Dictionary: {
-            const auto list = std::find(std::begin(kWordListOptions), std::end(kWordListOptions), value);
-            if (list == std::end(kWordListOptions)) {
-                result_.error = FormatText("--dictionary '%s': no such word list (small, medium or large)", {value});
-                return;
+            case OptionId::Left:
+                Once(entry.name, left_, value);
+                break;
+            case OptionId::Right:
+                o.right.push_back(value);
+                break;
+            case OptionId::DicIni:
+                Once(entry.name, o.dicIni, value);
+                break;
+            case OptionId::Dictionary: {
+                const auto list = std::find(std::begin(kWordListOptions), std::end(kWordListOptions), value);
+                if (list == std::end(kWordListOptions)) {
+                    result_.error =
+                        FormatText("--dictionary '%s': no such word list (small, medium or large)", {value});
+                    return;
+                }
+                Once(entry.name, o.dictionary, static_cast<int>(list - std::begin(kWordListOptions)));
+                break;
             }
-            Once(entry.name, o.dictionary, static_cast<int>(list - std::begin(kWordListOptions)));
-            break;
-        }
-        case OptionId::Set:
-            // A box line cannot hold a line break.
-            if (value.find_first_of("\r\n") != std::string::npos) {
-                result_.error = "--set: a letter set is one line, with no line break";
-                return;
+            case OptionId::Set:
+                // A box line cannot hold a line break.
+                if (value.find_first_of("\r\n") != std::string::npos) {
+                    result_.error = "--set: a letter set is one line, with no line break";
+                    return;
+                }
+                o.letterSets.push_back({false, value});
+                break;
+            case OptionId::Sets:
+                o.letterSets.push_back({true, value});
+                break;
+            case OptionId::Rule: {
+                const std::size_t rule = value.size() == 1 && value[0] >= '1' && value[0] <= '4'
+                    ? static_cast<std::size_t>(value[0] - '0')
+                    : 0;
+                if (rule == 0) {
+                    result_.error = FormatText("--rule '%s': no such rule (1, 2, 3 or 4)", {value});
+                    return;
+                }
+                o.ruleFlags.resize(kRuleCount, false);
+                o.ruleFlags[rule - 1] = true;
+                break;
             }
-            o.letterSets.push_back({false, value});
-            break;
-        case OptionId::Sets: o.letterSets.push_back({true, value}); break;
-        case OptionId::Rule: {
-            const std::size_t rule = value.size() == 1 && value[0] >= '1' && value[0] <= '4'
-                                         ? static_cast<std::size_t>(value[0] - '0')
-                                         : 0;
-            if (rule == 0) {
-                result_.error = FormatText("--rule '%s': no such rule (1, 2, 3 or 4)", {value});
-                return;
+            case OptionId::Property: {
+                const std::optional<std::size_t> property = FindPhraseProperty(value);
+                if (!property) {
+                    result_.error =
+                        FormatText("--property '%s': no such property (--property list names them)", {value});
+                    return;
+                }
+                if (std::find(o.properties.begin(), o.properties.end(), *property) == o.properties.end()) {
+                    o.properties.push_back(*property);
+                }
+                break;
             }
-            o.ruleFlags.resize(kRuleCount, false);
-            o.ruleFlags[rule - 1] = true;
-            break;
-        }
-        case OptionId::Property: {
-            const std::optional<std::size_t> property = FindPhraseProperty(value);
-            if (!property) {
-                result_.error = FormatText("--property '%s': no such property (--property list names them)", {value});
-                return;
+            case OptionId::Discover:
+                o.discover = true;
+                break;
+            case OptionId::Solutions:
+                Format(OutputFormat::Solutions);
+                break;
+            case OptionId::Json:
+                Format(OutputFormat::Json);
+                break;
+            case OptionId::Threads: {
+                const bool digits = !value.empty() && value.size() <= 4 &&
+                    std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+                const std::size_t threads = digits ? std::stoul(value) : 0;
+                if (threads < 1 || threads > kMaxThreads) {
+                    result_.error = FormatText("--threads '%s': not a number of threads (1 to %d)",
+                                               {value, std::int64_t{kMaxThreads}});
+                    return;
+                }
+                o.threads = threads;
+                break;
             }
-            if (std::find(o.properties.begin(), o.properties.end(), *property) == o.properties.end()) {
-                o.properties.push_back(*property);
-            }
-            break;
-        }
-        case OptionId::Discover: o.discover = true; break;
-        case OptionId::Solutions: Format(OutputFormat::Solutions); break;
-        case OptionId::Json: Format(OutputFormat::Json); break;
-        case OptionId::Threads: {
-            const bool digits = !value.empty() && value.size() <= 4 &&
-                                std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-            const std::size_t threads = digits ? std::stoul(value) : 0;
-            if (threads < 1 || threads > kMaxThreads) {
-                result_.error = FormatText("--threads '%s': not a number of threads (1 to %d)",
-                                           {value, std::int64_t{kMaxThreads}});
-                return;
-            }
-            o.threads = threads;
-            break;
-        }
-        case OptionId::Help:
-        case OptionId::Version: break;
+            case OptionId::Help:
+            case OptionId::Version:
+                break;
         }
     }
 
@@ -199,8 +217,10 @@ private:
             for (std::size_t r = 0; r < kWindowRules; ++r) o.ruleFlags[r] = !propertiesOnly;
         }
 
-        auto fromStandardInput = std::count(o.right.begin(), o.right.end(), kStandardInput) + (o.left == kStandardInput);
-        for (const LetterSetSource& source : o.letterSets) fromStandardInput += source.isFile && source.text == kStandardInput;
+        auto fromStandardInput =
+            std::count(o.right.begin(), o.right.end(), kStandardInput) + (o.left == kStandardInput);
+        for (const LetterSetSource& source : o.letterSets)
+            fromStandardInput += source.isFile && source.text == kStandardInput;
         if (fromStandardInput > 1) result_.error = "'-' (standard input) can be read for one input only";
     }
 

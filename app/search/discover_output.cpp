@@ -78,10 +78,10 @@ bool DiscoveryRecord::Found(bool withRight) const
 {
     if (withRight) {
         return !groupSolutions.empty() ||
-               std::any_of(runs.begin(), runs.end(), [](const PassingRun& r) { return !r.solutions.empty(); });
+            std::any_of(runs.begin(), runs.end(), [](const PassingRun& r) { return !r.solutions.empty(); });
     }
-    const bool fits = fitting && ((fitting->count && *fitting->count > 0) ||
-                                  (fitting->smallest && !fitting->smallest->empty()));
+    const bool fits =
+        fitting && ((fitting->count && *fitting->count > 0) || (fitting->smallest && !fitting->smallest->empty()));
     return fits || (groups && !groups->blocked) || !runs.empty();
 }
 
@@ -104,15 +104,18 @@ std::string RunText(const PassingRun& run)
     const NamedSet& set = NamedSets()[run.setIndex];
     const auto total = static_cast<std::uint64_t>(run.total);
     switch (run.rule) {
-    case 2: return FormatText("rule 2, %s (%s) alternate", {set.name, set.letters});
-    case 3:
-        if (total == 0) return FormatText("rule 3, none of %s (%s)", {set.name, set.letters});
-        return FormatText("rule 3, %s of %s (%s) in each phrase",
-                          {Plural(total, "different letter", "different letters"), set.name, set.letters});
-    case 4: return FormatText("rule 4, as many of %s (%s) as other characters", {set.name, set.letters});
+        case 2:
+            return FormatText("rule 2, %s (%s) alternate", {set.name, set.letters});
+        case 3:
+            if (total == 0) return FormatText("rule 3, none of %s (%s)", {set.name, set.letters});
+            return FormatText("rule 3, %s of %s (%s) in each phrase",
+                              {Plural(total, "different letter", "different letters"), set.name, set.letters});
+        case 4:
+            return FormatText("rule 4, as many of %s (%s) as other characters", {set.name, set.letters});
     }
     if (run.total == 0) return FormatText("rule 1, none of %s (%s)", {set.name, set.letters});
-    return FormatText("rule 1, %s of %s (%s) in each phrase", {Plural(total, "letter", "letters"), set.name, set.letters});
+    return FormatText("rule 1, %s of %s (%s) in each phrase",
+                      {Plural(total, "letter", "letters"), set.name, set.letters});
 }
 
 void WriteSolutions(const std::vector<std::string_view>& solutions, OutputStream& out)
@@ -176,11 +179,13 @@ void WriteGroups(const DiscoveryRecord& record, bool withRight, OutputStream& ou
         return;
     }
     if (groups.groups.empty()) {
-        out.Write("Rule 2 for any letter set: every set lets the left column alternate, as no\n"
-                  "left phrase has two characters side by side.\n");
+        out.Write(
+            "Rule 2 for any letter set: every set lets the left column alternate, as no\n"
+            "left phrase has two characters side by side.\n");
     } else {
-        out.Write("Rule 2 for any letter set: the left column alternates exactly when the set\n"
-                  "holds one side of each group and nothing of its other side:\n");
+        out.Write(
+            "Rule 2 for any letter set: the left column alternates exactly when the set\n"
+            "holds one side of each group and nothing of its other side:\n");
         for (const AlternationGroup& g : groups.groups) {
             out.Write(FormatText("  %s | %s\n", {CharsText(g.first), CharsText(g.second)}));
         }
@@ -196,15 +201,19 @@ void WriteFitting(const DiscoveryRecord& record, OutputStream& out)
 {
     const EqualTotalSets& fitting = *record.fitting;
     out.Put('\n');
-    const std::string letters = FormatText("the left column's %s\n(%s)", {Plural(record.letterCount, "character", "characters"), record.letters});
+    const std::string letters = FormatText("the left column's %s\n(%s)",
+                                           {Plural(record.letterCount, "character", "characters"), record.letters});
     if (!fitting.count) {
         out.Write(FormatText("Rule 1 for any letter set: %s are too many to count the sets\nthat fit.\n", {letters}));
     } else if (*fitting.count == 0) {
-        out.Write(FormatText("Rule 1 for any letter set: no set of %s gives every left phrase the same number of its letters.\n", {letters}));
+        out.Write(FormatText(
+            "Rule 1 for any letter set: no set of %s gives every left phrase the same number of its letters.\n",
+            {letters}));
         return;
     } else {
-        out.Write(FormatText("Rule 1 for any letter set: %s of %s give every left phrase the same number of their letters.\n",
-                             {Plural(*fitting.count, "set", "sets"), letters}));
+        out.Write(
+            FormatText("Rule 1 for any letter set: %s of %s give every left phrase the same number of their letters.\n",
+                       {Plural(*fitting.count, "set", "sets"), letters}));
     }
     out.Write(FormatText("They merely fit: with %s, many sets fit by chance.",
                          {Plural(record.leftPhrases, "left phrase", "left phrases")}));
@@ -250,7 +259,8 @@ void WriteDiscoveryJson(const DiscoveryRecord& record, bool withRight, OutputStr
             out.Put('[');
             for (std::size_t i = 0; i < fitting.smallest->size(); ++i) {
                 const FittingSet& set = (*fitting.smallest)[i];
-                out.Write(FormatText("%s{\"set\":%s,\"total\":%d}", {i == 0 ? "" : ",", JsonString(CharsText(set.chars)), set.total}));
+                out.Write(FormatText("%s{\"set\":%s,\"total\":%d}",
+                                     {i == 0 ? "" : ",", JsonString(CharsText(set.chars)), set.total}));
             }
             out.Put(']');
         }
@@ -270,8 +280,9 @@ void WriteDiscoveryJson(const DiscoveryRecord& record, bool withRight, OutputStr
         }
         out.Write(",\"groups\":[");
         for (std::size_t i = 0; i < groups.groups.size(); ++i) {
-            out.Write(FormatText("%s[%s,%s]", {i == 0 ? "" : ",", JsonString(CharsText(groups.groups[i].first)),
-                                               JsonString(CharsText(groups.groups[i].second))}));
+            out.Write(FormatText("%s[%s,%s]",
+                                 {i == 0 ? "" : ",", JsonString(CharsText(groups.groups[i].first)),
+                                  JsonString(CharsText(groups.groups[i].second))}));
         }
         out.Put(']');
         if (withRight) WriteSolutionsJson(record.groupSolutions, out);

@@ -13,7 +13,7 @@ bool FirstLines::IsFirst(std::size_t index, std::string_view text)
     if (verdict != kUnknown) return verdict == kFirst;
     if (2 * (used_ + 1) > slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = std::hash<std::string_view>{}(text) & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = std::hash<std::string_view>{}(text)&mask;; at = (at + 1) & mask) {
         Slot& slot = slots_[at];
         if (slot.data == nullptr) {
             slot = {text.data(), text.size(), index};

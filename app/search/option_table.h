@@ -6,7 +6,22 @@
 
 namespace vowlix::search {
 
-enum class OptionId { Left, Right, Dictionary, DicIni, Set, Sets, Rule, Property, Discover, Solutions, Json, Threads, Help, Version };
+enum class OptionId {
+    Left,
+    Right,
+    Dictionary,
+    DicIni,
+    Set,
+    Sets,
+    Rule,
+    Property,
+    Discover,
+    Solutions,
+    Json,
+    Threads,
+    Help,
+    Version
+};
 
 struct OptionSpec {
     std::string_view name;       // "--left"
@@ -26,8 +41,7 @@ inline constexpr OptionSpec kOptions[] = {
      "the candidates (- reads standard input); repeat to search several lists, read one after another",
      OptionId::Right},
     {"--dictionary", "", "LIST", "Columns",
-     "the candidates from the word list that Dic.ini names (see below): small, medium or large",
-     OptionId::Dictionary},
+     "the candidates from the word list that Dic.ini names (see below): small, medium or large", OptionId::Dictionary},
     {"--dic-ini", "", "FILE", "Columns", "read the word lists' names from FILE instead", OptionId::DicIni},
     {"--set", "", "TEXT", "Rules and letter sets", "a letter set; repeat for more (default: aeiou, aeiouy)",
      OptionId::Set},

@@ -137,7 +137,7 @@ bool OutputSharesErrorsTerminal()
     struct stat output {};
     struct stat error {};
     return OutputIsTerminal() && ErrorIsTerminal() && ::fstat(STDOUT_FILENO, &output) == 0 &&
-           ::fstat(STDERR_FILENO, &error) == 0 && output.st_rdev == error.st_rdev;
+        ::fstat(STDERR_FILENO, &error) == 0 && output.st_rdev == error.st_rdev;
 }
 
 #endif

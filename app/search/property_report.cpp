@@ -16,10 +16,7 @@ void PropertyReport::LeftFailed(std::size_t property, std::int64_t wordNumber, s
     report_.Append(FormatText(kPropertyFailure, {Name(property), wordNumber, phrase}));
 }
 
-void PropertyReport::LeftPassed(std::size_t property)
-{
-    report_.Append(FormatText(kPropertyPassed, {Name(property)}));
-}
+void PropertyReport::LeftPassed(std::size_t property) { report_.Append(FormatText(kPropertyPassed, {Name(property)})); }
 
 void PropertyReport::Solution(std::size_t property, std::size_t, std::string_view phrase)
 {

@@ -49,9 +49,9 @@ void SolutionPhrases::Finish()
 void JsonRuns::StartRun(std::int32_t rule, std::int64_t setNumber)
 {
     Finish();
-    out_.Write(FormatText("{\"rule\":%d,\"letter_set_number\":%d,\"letter_set\":%s",
-                          {std::int64_t{rule}, setNumber,
-                           JsonString(letterSets_[static_cast<std::size_t>(setNumber - 1)])}));
+    out_.Write(
+        FormatText("{\"rule\":%d,\"letter_set_number\":%d,\"letter_set\":%s",
+                   {std::int64_t{rule}, setNumber, JsonString(letterSets_[static_cast<std::size_t>(setNumber - 1)])}));
 }
 
 void JsonRuns::StartProperty(std::size_t property)

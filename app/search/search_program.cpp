@@ -146,9 +146,9 @@ private:
             error_ = FormatText("%s %s gives an empty name for this word list", {option, list.iniName});
             return false;
         }
-        const std::string about = !list.fromDefault     ? FormatText(" (named by %s)", {list.iniName})
-                                  : list.iniName.empty() ? std::string(" (the default, as no Dic.ini was found)")
-                                                         : FormatText(" (the default, as %s names none)", {list.iniName});
+        const std::string about = !list.fromDefault ? FormatText(" (named by %s)", {list.iniName})
+            : list.iniName.empty()                  ? std::string(" (the default, as no Dic.ini was found)")
+                                                    : FormatText(" (the default, as %s names none)", {list.iniName});
         return ReadOne(option, list.fileName, about, inputs, text);
     }
 
@@ -163,10 +163,12 @@ private:
 // follow it, in the phrase search.
 std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
 {
-    const auto ticked = [&](std::size_t rule) { return options.ruleFlags.size() >= rule && options.ruleFlags[rule - 1]; };
+    const auto ticked = [&](std::size_t rule) {
+        return options.ruleFlags.size() >= rule && options.ruleFlags[rule - 1];
+    };
     const SearchBoxes boxes{{ticked(1), ticked(2)}, inputs.letterSets, inputs.left, inputs.right};
-    PhraseSearchInput phraseRuns{ticked(3), ticked(4), inputs.letterSets, options.properties, inputs.left,
-                                 inputs.right};
+    PhraseSearchInput phraseRuns{ticked(3),          ticked(4),   inputs.letterSets,
+                                 options.properties, inputs.left, inputs.right};
     // The window's notice shows a solution that is already a line of the
     // report: here there is none.
     ReportLines lines(out);
@@ -175,10 +177,10 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     SolutionPhrases phrases(inputs.right, out);
     JsonRuns json(inputs.letterSets, out);
     SearchSink& writer = options.format == OutputFormat::Report ? static_cast<SearchSink&>(report)
-                         : options.format == OutputFormat::Json ? static_cast<SearchSink&>(json)
+        : options.format == OutputFormat::Json                  ? static_cast<SearchSink&>(json)
                                                                 : phrases;
     PropertySink& propertyWriter = options.format == OutputFormat::Report ? static_cast<PropertySink&>(propertyReport)
-                                   : options.format == OutputFormat::Json ? static_cast<PropertySink&>(json)
+        : options.format == OutputFormat::Json                            ? static_cast<PropertySink&>(json)
                                                                           : phrases;
     SolutionCounter counter(writer, propertyWriter);
     // The progress line counts what is printed: in --solutions, each phrase
@@ -242,9 +244,9 @@ int Run(const std::vector<std::string>& args)
     const Options& options = parsed.options;
     if (options.action != Action::Search) {
         OutputStream out;
-        out.Write(options.action == Action::Help           ? HelpText()
-                  : options.action == Action::PropertyList ? PropertyList()
-                                                           : std::string(kVersionText));
+        out.Write(options.action == Action::Help               ? HelpText()
+                      : options.action == Action::PropertyList ? PropertyList()
+                                                               : std::string(kVersionText));
         return out.Flush() ? kSolutionFound : Fail("cannot write to standard output");
     }
 
@@ -256,8 +258,8 @@ int Run(const std::vector<std::string>& args)
         return Fail(error);
     }
     OutputStream out(&progress);
-    const bool found = options.discover ? Discover(options, inputs, out, progress)
-                                        : Search(options, inputs, out, progress) > 0;
+    const bool found =
+        options.discover ? Discover(options, inputs, out, progress) : Search(options, inputs, out, progress) > 0;
     const bool written = out.Flush();
     progress.Stop();
     if (!written) return Fail("cannot write to standard output");

@@ -15,8 +15,8 @@ inline constexpr std::string_view kWordListOptions[] = {"small", "medium", "larg
 static_assert(std::size(kWordListOptions) == std::size(kWordListSettings));
 
 struct WordListName {
-    std::string fileName;  // empty when Dic.ini gives an empty name
-    std::string iniName;   // the Dic.ini it came from; empty when none was found
+    std::string fileName;      // empty when Dic.ini gives an empty name
+    std::string iniName;       // the Dic.ini it came from; empty when none was found
     bool fromDefault = false;  // no key: the default name in the executable's folder
 };
 

@@ -49,16 +49,23 @@ void AppendAsciiChar(Random& random, std::string& phrase, std::size_t length)
 }
 
 constexpr std::array<std::string_view, 12> kWideLetters = {
-    "\xC3\xA9", "\xC3\xA8", "\xC3\xBC", "\xC3\xB1", "\xC3\xA5", "\xC3\x89",      // é è ü ñ å É
-    "\xC5\x93", "\xCE\xB1", "\xD0\xB4", "\xE2\x82\xAC", "\xE3\x81\x82",          // œ α д € あ
-    "\xF0\x9F\x98\x80"};                                                       // an emoji
+    "\xC3\xA9",        "\xC3\xA8", "\xC3\xBC", "\xC3\xB1",     "\xC3\xA5",     "\xC3\x89",  // é è ü ñ å É
+    "\xC5\x93",        "\xCE\xB1", "\xD0\xB4", "\xE2\x82\xAC", "\xE3\x81\x82",              // œ α д € あ
+    "\xF0\x9F\x98\x80"};                                                                    // an emoji
 
 bool IsVowel(char c, bool withY)
 {
     switch (c | 0x20) {
-    case 'a': case 'e': case 'i': case 'o': case 'u': return true;
-    case 'y': return withY;
-    default: return false;
+        case 'a':
+        case 'e':
+        case 'i':
+        case 'o':
+        case 'u':
+            return true;
+        case 'y':
+            return withY;
+        default:
+            return false;
     }
 }
 
@@ -78,13 +85,13 @@ bool Qualifies(std::string_view phrase, bool withY, int total)
     return count == total || alternates;
 }
 
-constexpr std::string_view kOnsets[] = {"b", "c", "d", "f", "g", "h", "k", "l", "m", "n", "p", "r", "s", "t",
-                                         "v", "w", "y", "z", "ch", "sh", "th", "st", "br", "tr", "pl", "gr"};
+constexpr std::string_view kOnsets[] = {"b", "c", "d", "f", "g", "h",  "k",  "l",  "m",  "n",  "p",  "r",  "s",
+                                        "t", "v", "w", "y", "z", "ch", "sh", "th", "st", "br", "tr", "pl", "gr"};
 constexpr std::string_view kVowels[] = {"a", "e", "i", "o", "u", "a", "e", "o", "ea", "ou", "ie", "y"};
 constexpr std::string_view kCodas[] = {"n", "r", "s", "t", "l", "m", "d", "ck", "ng", "x"};
 // Accented letters, precomposed or with a combining mark, and a few
 // letters of other scripts.
-constexpr std::string_view kAccents[] = {"\xC3\xA9", "\xC3\xA8", "\xC3\xBC", "\xC3\xB1", "\xC3\xA5", "\xC3\xB6",
+constexpr std::string_view kAccents[] = {"\xC3\xA9", "\xC3\xA8", "\xC3\xBC",  "\xC3\xB1",  "\xC3\xA5", "\xC3\xB6",
                                          "\xC3\xA9", "\xC3\xA1", "e\xCC\x81", "u\xCC\x88", "\xCE\xB1", "\xD0\xB4"};
 
 // A list of words: one to three syllables, an onset most of the time, a

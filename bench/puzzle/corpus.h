@@ -20,8 +20,7 @@ std::vector<std::string> NonAsciiPhrases(std::size_t count, std::uint64_t seed);
 // ASCII phrases that qualify under neither rule with either "aeiou" or
 // "aeiouy" against a reference total of `total`: their totals differ from it
 // and they do not alternate.
-std::vector<std::string> NonQualifyingPhrases(std::size_t count, std::uint64_t seed,
-                                              int total);
+std::vector<std::string> NonQualifyingPhrases(std::size_t count, std::uint64_t seed, int total);
 
 // A right column as users paste it, as one box text of `lines` lines:
 // phrases of 1 to 4 words (5 to 30 bytes) drawn from a fixed list of

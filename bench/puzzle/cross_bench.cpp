@@ -22,11 +22,14 @@ void AddCases(std::vector<TimedCase>& cases, std::vector<Ratio>& ratios, std::si
     const std::string tail = "/realistic/" + size;
     cases.push_back({"Scan" + tail, [&right] { sink = MemchrLineScan(right); }});
     cases.push_back({"BoxLines" + tail, [&right] { sink = vowlix::BoxLines(right).size(); }});
-    cases.push_back({"Search/sample" + tail, [&right] { sink = CoreSearch(SampleLetters(), SampleLeft(), right).notices; }});
-    cases.push_back({"Search/all4" + tail, [&right] { sink = CoreSearch(SampleLetters(), kAllFourLeft, right).notices; }});
+    cases.push_back(
+        {"Search/sample" + tail, [&right] { sink = CoreSearch(SampleLetters(), SampleLeft(), right).notices; }});
+    cases.push_back(
+        {"Search/all4" + tail, [&right] { sink = CoreSearch(SampleLetters(), kAllFourLeft, right).notices; }});
     cases.push_back({"SearchThroughLines/sample" + tail,
                      [&right] { sink = SearchThroughLines(SampleLetters(), SampleLeft(), right).notices; }});
-    for (const char* left : {"sample", "all4"}) ratios.push_back({"Search/" + std::string(left) + tail, "Scan" + tail, 3.0});
+    for (const char* left : {"sample", "all4"})
+        ratios.push_back({"Search/" + std::string(left) + tail, "Scan" + tail, 3.0});
     ratios.push_back({"SearchThroughLines/sample" + tail, "Scan" + tail, 3.0});
 }
 
@@ -47,9 +50,10 @@ int main(int argc, char** argv)
     std::vector<Ratio> ratios;
     AddCases(cases, ratios, 1'000'000, "1M");
     const std::string& right = RealisticText(1'000'000);
-    cases.push_back({"LetterSet/aeiou/realistic/1M", [&right] { sink = CoreSearch("aeiou", kAllFourLeft, right).notices; }});
-    cases.push_back({"LetterSet/long/realistic/1M",
-                     [&right] { sink = CoreSearch(LongLetterSet(), kAllFourLeft, right).notices; }});
+    cases.push_back(
+        {"LetterSet/aeiou/realistic/1M", [&right] { sink = CoreSearch("aeiou", kAllFourLeft, right).notices; }});
+    cases.push_back(
+        {"LetterSet/long/realistic/1M", [&right] { sink = CoreSearch(LongLetterSet(), kAllFourLeft, right).notices; }});
     ratios.push_back({"LetterSet/long/realistic/1M", "LetterSet/aeiou/realistic/1M", 2.0});
     if (large) {
         AddCases(cases, ratios, 10'000'000, "10M");

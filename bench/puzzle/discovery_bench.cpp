@@ -59,9 +59,9 @@ std::string LeftColumnOf(const std::vector<std::string_view>& alphabet)
 std::vector<std::string_view> Letters(std::size_t count)
 {
     static const std::vector<std::string_view> all = {
-        "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t",
-        "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-        "\xC3\xA9", "\xC3\xBC", "\xC3\xB1", "\xC3\xA7"};
+        "a", "b", "c", "d", "e", "f", "g", "h", "i",        "j",        "k",        "l",       "m", "n",
+        "o", "p", "q", "r", "s", "t", "u", "v", "w",        "x",        "y",        "z",       "0", "1",
+        "2", "3", "4", "5", "6", "7", "8", "9", "\xC3\xA9", "\xC3\xBC", "\xC3\xB1", "\xC3\xA7"};
     return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
@@ -107,9 +107,9 @@ int main(int argc, char** argv)
 {
     using namespace vowlix::bench;
     for (const std::size_t letters : {std::size_t{26}, std::size_t{40}}) {
-        benchmark::RegisterBenchmark(("D1/LeftColumn/" + std::to_string(letters)).c_str(),
-                                     [=](benchmark::State& s) { LeftColumnAlone(s, letters); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("D1/LeftColumn/" + std::to_string(letters)).c_str(), [=](benchmark::State& s) {
+            LeftColumnAlone(s, letters);
+        })->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("D2/Discover/sample/1M", DiscoverOverRight)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("D2/Search/sample/1M", SearchOverRight)->Unit(benchmark::kMillisecond);

@@ -23,8 +23,8 @@ public:
     bool Alternates(std::string_view phrase) const;
 
 private:
-    std::array<std::uint32_t, 256> slot_{};   // count slot: position, or L + 1
-    std::array<std::uint8_t, 256> class_{};   // 0 non-set, 1 set, 2 skipped
+    std::array<std::uint32_t, 256> slot_{};  // count slot: position, or L + 1
+    std::array<std::uint8_t, 256> class_{};  // 0 non-set, 1 set, 2 skipped
     std::vector<std::int32_t> counts_;
 };
 

@@ -43,8 +43,9 @@ std::vector<std::size_t> AllProperties()
 void Solutions(benchmark::State& state, std::size_t solutions)
 {
     state.counters["solutions"] = static_cast<double>(solutions);
-    state.counters["ns/line"] = benchmark::Counter(static_cast<double>(kLines) * static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/line"] =
+        benchmark::Counter(static_cast<double>(kLines) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A puzzle's left column: each fruit holds one different vowel of "aeiou",
@@ -86,19 +87,24 @@ void PhraseSearch(benchmark::State& state, bool rules, bool properties, std::str
 
 void Register()
 {
-    benchmark::RegisterBenchmark("P7/Plain/rules12/1M", [](benchmark::State& s) { PlainSearch(s, kAllFourLeft); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P7/Plain/rules12/sample/1M", [](benchmark::State& s) { PlainSearch(s, SampleLeft()); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P7/Properties/1M", [](benchmark::State& s) { PhraseSearch(s, false, true); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P7/Rules34/1M", [](benchmark::State& s) { PhraseSearch(s, true, false); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P7/Rules34AndProperties/1M", [](benchmark::State& s) { PhraseSearch(s, true, true); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("P7/Rules34AndProperties/fruit/1M",
-                                 [](benchmark::State& s) { PhraseSearch(s, true, true, kFruitLeft); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("P7/Plain/rules12/1M", [](benchmark::State& s) {
+        PlainSearch(s, kAllFourLeft);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("P7/Plain/rules12/sample/1M", [](benchmark::State& s) {
+        PlainSearch(s, SampleLeft());
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("P7/Properties/1M", [](benchmark::State& s) {
+        PhraseSearch(s, false, true);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("P7/Rules34/1M", [](benchmark::State& s) {
+        PhraseSearch(s, true, false);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("P7/Rules34AndProperties/1M", [](benchmark::State& s) {
+        PhraseSearch(s, true, true);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("P7/Rules34AndProperties/fruit/1M", [](benchmark::State& s) {
+        PhraseSearch(s, true, true, kFruitLeft);
+    })->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -108,9 +114,9 @@ int main(int argc, char** argv)
 {
     using vowlix::bench::Ratio;
     vowlix::bench::Register();
-    return vowlix::bench::RunWithRatios(argc, argv,
-                                        {Ratio{"P7/Properties/1M", "P7/Plain/rules12/1M", 2.0},
-                                         Ratio{"P7/Rules34/1M", "P7/Plain/rules12/1M", 2.0},
-                                         Ratio{"P7/Rules34AndProperties/1M", "P7/Plain/rules12/1M", 2.0},
-                                         Ratio{"P7/Rules34AndProperties/fruit/1M", "P7/Plain/rules12/sample/1M", 2.0}});
+    return vowlix::bench::RunWithRatios(
+        argc, argv,
+        {Ratio{"P7/Properties/1M", "P7/Plain/rules12/1M", 2.0}, Ratio{"P7/Rules34/1M", "P7/Plain/rules12/1M", 2.0},
+         Ratio{"P7/Rules34AndProperties/1M", "P7/Plain/rules12/1M", 2.0},
+         Ratio{"P7/Rules34AndProperties/fruit/1M", "P7/Plain/rules12/sample/1M", 2.0}});
 }

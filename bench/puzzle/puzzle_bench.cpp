@@ -80,15 +80,22 @@ void RunCase(benchmark::State& state, const Case& c)
     SearchCount count;
     for (auto _ : state) {
         switch (c.way) {
-        case Way::Scan: benchmark::DoNotOptimize(MemchrLineScan(right)); break;
-        case Way::Search: count = CoreSearch(c.letters, c.left, right); break;
-        case Way::SearchThroughLines: count = SearchThroughLines(c.letters, c.left, right); break;
+            case Way::Scan:
+                benchmark::DoNotOptimize(MemchrLineScan(right));
+                break;
+            case Way::Search:
+                count = CoreSearch(c.letters, c.left, right);
+                break;
+            case Way::SearchThroughLines:
+                count = SearchThroughLines(c.letters, c.left, right);
+                break;
         }
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.lines));
-    state.counters["ns/line"] = benchmark::Counter(static_cast<double>(c.lines) * static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/line"] =
+        benchmark::Counter(static_cast<double>(c.lines) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     if (c.way != Way::Scan) state.counters["solutions"] = static_cast<double>(count.notices);
 }
 
@@ -103,12 +110,12 @@ void Register()
     for (const Corpus corpus : {Corpus{"ascii", AsciiCorpus}, Corpus{"nonascii", NonAsciiCorpus}}) {
         for (int rule : {1, 2}) {
             const std::string suffix = "/rule" + std::to_string(rule) + "/" + corpus.name;
-            benchmark::RegisterBenchmark(("P1/ApplyRule" + suffix).c_str(),
-                                         [=](benchmark::State& s) { ApplyRuleOverCorpus(s, rule, corpus.phrases()); })
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("P1/Kernel" + suffix).c_str(),
-                                         [=](benchmark::State& s) { KernelOverCorpus(s, rule, corpus.phrases()); })
-                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("P1/ApplyRule" + suffix).c_str(), [=](benchmark::State& s) {
+                ApplyRuleOverCorpus(s, rule, corpus.phrases());
+            })->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("P1/Kernel" + suffix).c_str(), [=](benchmark::State& s) {
+                KernelOverCorpus(s, rule, corpus.phrases());
+            })->Unit(benchmark::kMillisecond);
         }
     }
     struct Corpus2 {
@@ -116,8 +123,9 @@ void Register()
         const std::string& (*text)(std::size_t);
     };
     const auto add = [](const std::string& name, const Case& c) {
-        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& s) { RunCase(s, c); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& s) {
+            RunCase(s, c);
+        })->Unit(benchmark::kMillisecond);
     };
     for (const Corpus2 corpus : {Corpus2{"realistic", RealisticText}, Corpus2{"nonqualifying", NonQualifyingText}}) {
         for (const std::size_t lines : {std::size_t{1'000'000}, std::size_t{10'000'000}}) {

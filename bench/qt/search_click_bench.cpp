@@ -147,14 +147,24 @@ void Core(benchmark::State& state, bool withSolutions)
 void Register()
 {
     benchmark::RegisterBenchmark("P3/ReadBox/whole", ReadScratch)
-        ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("P3/ReadBox/qtCopies", ReadRawText)
-        ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     for (const bool solutions : {false, true}) {
         const std::string kind = solutions ? "/solutions" : "/none";
         for (const char* name : {"P3/Click", "P3/Core"}) {
-            benchmark::RegisterBenchmark((name + kind).c_str(), name == std::string("P3/Click") ? Click : Core, solutions)
-                ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+            benchmark::RegisterBenchmark((name + kind).c_str(), name == std::string("P3/Click") ? Click : Core,
+                                         solutions)
+                ->Arg(100'000)
+                ->Arg(1'000'000)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
         }
     }
 }

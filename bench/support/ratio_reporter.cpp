@@ -13,10 +13,18 @@ double Seconds(const benchmark::BenchmarkReporter::Run& run)
 {
     double unitsPerSecond = 1e9;
     switch (run.time_unit) {
-    case benchmark::kNanosecond: unitsPerSecond = 1e9; break;
-    case benchmark::kMicrosecond: unitsPerSecond = 1e6; break;
-    case benchmark::kMillisecond: unitsPerSecond = 1e3; break;
-    case benchmark::kSecond: unitsPerSecond = 1; break;
+        case benchmark::kNanosecond:
+            unitsPerSecond = 1e9;
+            break;
+        case benchmark::kMicrosecond:
+            unitsPerSecond = 1e6;
+            break;
+        case benchmark::kMillisecond:
+            unitsPerSecond = 1e3;
+            break;
+        case benchmark::kSecond:
+            unitsPerSecond = 1;
+            break;
     }
     return run.GetAdjustedRealTime() / unitsPerSecond;
 }
@@ -68,8 +76,8 @@ void RatioReporter::PrintRatios() const
         const double value = measured / (reference * ratio.referenceScale);
         const bool ok = value <= ratio.target;
         const std::string referenceName = ratio.referenceScale == 1
-                                          ? ratio.reference
-                                          : std::to_string(static_cast<int>(ratio.referenceScale)) + " x " + ratio.reference;
+            ? ratio.reference
+            : std::to_string(static_cast<int>(ratio.referenceScale)) + " x " + ratio.reference;
         std::printf("  %-44s / %-48s = %5.2f  (target <= %.2f%s)\n", ratio.measured.c_str(), referenceName.c_str(),
                     value, ratio.target, ok ? "" : ", OVER");
     }

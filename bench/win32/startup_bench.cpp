@@ -85,8 +85,9 @@ int wmain(int argc, wchar_t** argv)
     }
     const double a = Median(program);
     const double b = Median(reference);
-    std::printf("median start-up to idle loop over %d runs: Vowlix.exe %.1f ms, bare window %.1f ms, "
-                "ratio %.2f (target <= 1.3)\n",
-                runs, a, b, a / b);
+    std::printf(
+        "median start-up to idle loop over %d runs: Vowlix.exe %.1f ms, bare window %.1f ms, "
+        "ratio %.2f (target <= 1.3)\n",
+        runs, a, b, a / b);
     return 0;
 }

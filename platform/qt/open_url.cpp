@@ -8,8 +8,7 @@ namespace vowlix {
 
 void OpenUrl(std::string_view address)
 {
-    const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())),
-                   QUrl::StrictMode);
+    const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())), QUrl::StrictMode);
     if (url.isValid()) QDesktopServices::openUrl(url);
 }
 

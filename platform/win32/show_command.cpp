@@ -9,18 +9,18 @@ namespace vowlix::win32 {
 int StartShowCommand(int startedWith)
 {
     switch (startedWith) {
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE:
-    case SW_SHOWMAXIMIZED:
-    case SW_SHOWNOACTIVATE:
-    case SW_SHOWNA:
-        return startedWith;
-    case SW_FORCEMINIMIZE:
-        // Meant for another thread's window; the same minimised start.
-        return SW_SHOWMINNOACTIVE;
-    default:
-        return SW_SHOWNORMAL;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE:
+        case SW_SHOWMAXIMIZED:
+        case SW_SHOWNOACTIVATE:
+        case SW_SHOWNA:
+            return startedWith;
+        case SW_FORCEMINIMIZE:
+            // Meant for another thread's window; the same minimised start.
+            return SW_SHOWMINNOACTIVE;
+        default:
+            return SW_SHOWNORMAL;
     }
 }
 

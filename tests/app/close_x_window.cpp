@@ -28,8 +28,9 @@ std::string Title(Display* display, Window window, const Atoms& atoms)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display, window, atoms.netName, 0, 1024, False, atoms.utf8, &type, &format, &count,
-                           &after, &data) == Success && data != nullptr) {
+    if (XGetWindowProperty(display, window, atoms.netName, 0, 1024, False, atoms.utf8, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr) {
         title.assign(reinterpret_cast<char*>(data), count);
     }
     if (data != nullptr) XFree(data);
@@ -61,7 +62,8 @@ Window Find(Display* display, const std::string& title, const Atoms& atoms)
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, children[i], &attributes) == 0) continue;
         if (attributes.map_state != IsViewable) continue;
-        if (Title(display, children[i], atoms) == title && TakesDelete(display, children[i], atoms)) found = children[i];
+        if (Title(display, children[i], atoms) == title && TakesDelete(display, children[i], atoms))
+            found = children[i];
     }
     if (children != nullptr) XFree(children);
     return found;

@@ -13,9 +13,15 @@ namespace {
 std::vector<std::string> steps;
 
 template <char Name>
-void Start() { steps.push_back(std::string("start ") + Name); }
+void Start()
+{
+    steps.push_back(std::string("start ") + Name);
+}
 template <char Name>
-void Finish() { steps.push_back(std::string("end ") + Name); }
+void Finish()
+{
+    steps.push_back(std::string("end ") + Name);
+}
 void Fail() { throw std::runtime_error("unit B failed"); }
 void FailOddly() { throw 42; }
 
@@ -33,8 +39,10 @@ TEST(UnitRunner, StartsInOrderAndEndsInReverseOnce)
 TEST(UnitRunner, AFailingStepEndsTheStartedUnitsInReverse)
 {
     steps.clear();
-    const Unit units[] = {{"A", Start<'A'>, Finish<'A'>}, {"C", Start<'C'>, Finish<'C'>},
-                          {"B", Fail, Finish<'B'>}, {"D", Start<'D'>, Finish<'D'>}};
+    const Unit units[] = {{"A", Start<'A'>, Finish<'A'>},
+                          {"C", Start<'C'>, Finish<'C'>},
+                          {"B", Fail, Finish<'B'>},
+                          {"D", Start<'D'>, Finish<'D'>}};
     UnitRunner runner(units);
     EXPECT_EQ(runner.Start(), std::optional<std::string>("unit B failed"));
     runner.Finish();

@@ -37,7 +37,7 @@ public:
         if (box != nullptr && event->type() == QEvent::Show) {
             QTimer::singleShot(0, box, [box] {
                 const bool modal = QApplication::activeModalWidget() == box &&
-                                   box->windowHandle()->transientParent() == Form1->windowHandle();
+                    box->windowHandle()->transientParent() == Form1->windowHandle();
                 Say(QStringLiteral("notice, modal over the window: %1").arg(modal ? "yes" : "no"));
                 Say(QStringLiteral("notice: ") + box->text().section(QLatin1Char('\n'), 0, 0));
                 box->button(QMessageBox::Ok)->click();

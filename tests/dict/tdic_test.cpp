@@ -130,30 +130,36 @@ std::vector<std::string> DefaultsAnd(std::vector<std::string> more)
     return more;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DicSetting, testing::Values(
-    Setting{"no Dic.ini, default files present", std::nullopt, kDefaults,
-            "$BIN/Small.Dic", "$BIN/General.Dic", "$BIN/Full.Dic"},
-    Setting{"no Dic.ini, no files", std::nullopt, {}, "", "", ""},
-    // The defaults are not formed from the keys' names.
-    Setting{"no Dic.ini, files named after the keys", std::nullopt,
-            {"$BIN/Small.Dic", "$BIN/Medium.Dic", "$BIN/Large.Dic"}, "$BIN/Small.Dic", "", ""},
-    Setting{"absolute name in another folder",
-            "[Files]\nSmall Dictionary=$OTHER/words.txt\n", DefaultsAnd({"$OTHER/words.txt"}),
-            "$OTHER/words.txt", "$BIN/General.Dic", "$BIN/Full.Dic"},
-    Setting{"all three named, CR LF lines, quotes, any case",
-            "\xEF\xBB\xBF; word lists\r\n[files]\r\nlarge dictionary = \"$OTHER/l.dic\"\r\n"
-            "MEDIUM DICTIONARY=$OTHER/m.dic\r\nSmall Dictionary='$OTHER/s.dic'\r\n",
-            {"$OTHER/s.dic", "$OTHER/m.dic", "$OTHER/l.dic"},
-            "$OTHER/s.dic", "$OTHER/m.dic", "$OTHER/l.dic"},
-    Setting{"named file missing", "[Files]\nSmall Dictionary=$OTHER/none.dic\n", kDefaults,
-            "", "$BIN/General.Dic", "$BIN/Full.Dic"},
-    Setting{"a folder's name", "[Files]\nSmall Dictionary=$OTHER/\nLarge Dictionary=$OTHER/sub\n",
-            DefaultsAnd({"$OTHER/sub/"}), "", "$BIN/General.Dic", ""},
-    Setting{"empty value", "[Files]\nSmall Dictionary=\nMedium Dictionary=  \n", kDefaults,
-            "", "", "$BIN/Full.Dic"},
-    Setting{"another section", "[Other]\nSmall Dictionary=$OTHER/s.dic\n", DefaultsAnd({"$OTHER/s.dic"}),
-            "$BIN/Small.Dic", "$BIN/General.Dic", "$BIN/Full.Dic"},
-    Setting{"empty Dic.ini", "", kDefaults, "$BIN/Small.Dic", "$BIN/General.Dic", "$BIN/Full.Dic"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DicSetting,
+    testing::Values(Setting{"no Dic.ini, default files present", std::nullopt, kDefaults, "$BIN/Small.Dic",
+                            "$BIN/General.Dic", "$BIN/Full.Dic"},
+                    Setting{"no Dic.ini, no files", std::nullopt, {}, "", "", ""},
+                    // The defaults are not formed from the keys' names.
+                    Setting{"no Dic.ini, files named after the keys",
+                            std::nullopt,
+                            {"$BIN/Small.Dic", "$BIN/Medium.Dic", "$BIN/Large.Dic"},
+                            "$BIN/Small.Dic",
+                            "",
+                            ""},
+                    Setting{"absolute name in another folder", "[Files]\nSmall Dictionary=$OTHER/words.txt\n",
+                            DefaultsAnd({"$OTHER/words.txt"}), "$OTHER/words.txt", "$BIN/General.Dic", "$BIN/Full.Dic"},
+                    Setting{"all three named, CR LF lines, quotes, any case",
+                            "\xEF\xBB\xBF; word lists\r\n[files]\r\nlarge dictionary = \"$OTHER/l.dic\"\r\n"
+                            "MEDIUM DICTIONARY=$OTHER/m.dic\r\nSmall Dictionary='$OTHER/s.dic'\r\n",
+                            {"$OTHER/s.dic", "$OTHER/m.dic", "$OTHER/l.dic"},
+                            "$OTHER/s.dic",
+                            "$OTHER/m.dic",
+                            "$OTHER/l.dic"},
+                    Setting{"named file missing", "[Files]\nSmall Dictionary=$OTHER/none.dic\n", kDefaults, "",
+                            "$BIN/General.Dic", "$BIN/Full.Dic"},
+                    Setting{"a folder's name", "[Files]\nSmall Dictionary=$OTHER/\nLarge Dictionary=$OTHER/sub\n",
+                            DefaultsAnd({"$OTHER/sub/"}), "", "$BIN/General.Dic", ""},
+                    Setting{"empty value", "[Files]\nSmall Dictionary=\nMedium Dictionary=  \n", kDefaults, "", "",
+                            "$BIN/Full.Dic"},
+                    Setting{"another section", "[Other]\nSmall Dictionary=$OTHER/s.dic\n",
+                            DefaultsAnd({"$OTHER/s.dic"}), "$BIN/Small.Dic", "$BIN/General.Dic", "$BIN/Full.Dic"},
+                    Setting{"empty Dic.ini", "", kDefaults, "$BIN/Small.Dic", "$BIN/General.Dic", "$BIN/Full.Dic"}));
 
 TEST_F(DicTest, ARelativeNameIsTestedInTheCurrentFolderAndKeptAsWritten)
 {

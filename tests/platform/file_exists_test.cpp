@@ -35,26 +35,32 @@ TEST_P(FileExistsKind, TrueOnlyForAFile)
     EXPECT_EQ(FileExists(folder.Name("W\xC3\xB6rter.dic")), e.exists);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FileExistsKind, testing::Values(
-    Entry{"file", [](const path& p) { test::WriteFile(p, "words"); }, true},
-    Entry{"empty file", [](const path& p) { test::WriteFile(p, ""); }, true},
-    Entry{"read-only file", [](const path& p) {
-              test::WriteFile(p, "words");
-              test::fs::permissions(p, test::fs::perms::owner_read);
-          }, true},
-    Entry{"missing", [](const path&) {}, false},
-    Entry{"folder", [](const path& p) { test::fs::create_directory(p); }, false}
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FileExistsKind,
+    testing::Values(Entry{"file", [](const path& p) { test::WriteFile(p, "words"); }, true},
+                    Entry{"empty file", [](const path& p) { test::WriteFile(p, ""); }, true},
+                    Entry{"read-only file",
+                          [](const path& p) {
+                              test::WriteFile(p, "words");
+                              test::fs::permissions(p, test::fs::perms::owner_read);
+                          },
+                          true},
+                    Entry{"missing", [](const path&) {}, false},
+                    Entry{"folder", [](const path& p) { test::fs::create_directory(p); }, false}
 #ifndef _WIN32
-    ,
-    Entry{"link to a file", [](const path& p) {
-              test::WriteFile(p.parent_path() / "real", "words");
-              test::fs::create_symlink(p.parent_path() / "real", p);
-          }, true},
-    Entry{"dangling link", [](const path& p) { test::fs::create_symlink(p.parent_path() / "gone", p); }, false},
-    Entry{"link to a device", [](const path& p) { test::fs::create_symlink("/dev/null", p); }, false},
-    Entry{"FIFO", [](const path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false}
+                    ,
+                    Entry{"link to a file",
+                          [](const path& p) {
+                              test::WriteFile(p.parent_path() / "real", "words");
+                              test::fs::create_symlink(p.parent_path() / "real", p);
+                          },
+                          true},
+                    Entry{"dangling link", [](const path& p) { test::fs::create_symlink(p.parent_path() / "gone", p); },
+                          false},
+                    Entry{"link to a device", [](const path& p) { test::fs::create_symlink("/dev/null", p); }, false},
+                    Entry{"FIFO", [](const path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false}
 #endif
-    ));
+                    ));
 
 TEST(FileExistsName, RejectsNamesThatCannotNameAFile)
 {

@@ -27,20 +27,17 @@ TEST_P(FolderPartCut, KeepsEverythingUpToTheLastSeparator)
     EXPECT_EQ(FolderPart(GetParam().path, GetParam().separators), GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FolderPartCut, testing::Values(
-    Cut{kPosix, "/opt/vowlix/bin/vowlix", "/opt/vowlix/bin/"},
-    Cut{kPosix, "/vowlix", "/"},
-    Cut{kPosix, "vowlix", ""},
-    Cut{kPosix, "", ""},
-    // On POSIX systems "\" and ":" are ordinary letters of a name.
-    Cut{kPosix, "/home/a:b/c\\d/vowlix", "/home/a:b/c\\d/"},
-    Cut{kPosix, "/home/dir.v2/vowlix", "/home/dir.v2/"},
-    Cut{kWindows, "C:\\Program Files\\Vowlix\\Vowlix.exe", "C:\\Program Files\\Vowlix\\"},
-    Cut{kWindows, "C:\\Vowlix.exe", "C:\\"},
-    Cut{kWindows, "C:Vowlix.exe", "C:"},
-    Cut{kWindows, "\\\\server\\share\\Vowlix.exe", "\\\\server\\share\\"},
-    Cut{kWindows, "C:/Games/Vowlix.exe", "C:/Games/"},
-    Cut{kWindows, "Vowlix.exe", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, FolderPartCut,
+    testing::Values(Cut{kPosix, "/opt/vowlix/bin/vowlix", "/opt/vowlix/bin/"}, Cut{kPosix, "/vowlix", "/"},
+                    Cut{kPosix, "vowlix", ""}, Cut{kPosix, "", ""},
+                    // On POSIX systems "\" and ":" are ordinary letters of a name.
+                    Cut{kPosix, "/home/a:b/c\\d/vowlix", "/home/a:b/c\\d/"},
+                    Cut{kPosix, "/home/dir.v2/vowlix", "/home/dir.v2/"},
+                    Cut{kWindows, "C:\\Program Files\\Vowlix\\Vowlix.exe", "C:\\Program Files\\Vowlix\\"},
+                    Cut{kWindows, "C:\\Vowlix.exe", "C:\\"}, Cut{kWindows, "C:Vowlix.exe", "C:"},
+                    Cut{kWindows, "\\\\server\\share\\Vowlix.exe", "\\\\server\\share\\"},
+                    Cut{kWindows, "C:/Games/Vowlix.exe", "C:/Games/"}, Cut{kWindows, "Vowlix.exe", ""}));
 
 TEST(FolderPartDefault, UsesThisSystemsSeparators)
 {

@@ -117,22 +117,25 @@ TEST_P(IniOddFile, ReadsAsEmptyWithoutWaiting)
     EXPECT_EQ(ini.ReadString("Files", "Small Dictionary", "dflt"), "dflt");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, IniOddFile, testing::Values(
-    OddFile{"missing", [](const path&) {}},
-    OddFile{"folder", [](const path& p) {
-                test::fs::create_directory(p);
-                test::WriteFile(p / "x", std::string(kIni));
-            }}
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, IniOddFile,
+    testing::Values(
+        OddFile{"missing", [](const path&) {}},
+        OddFile{"folder",
+                [](const path& p) {
+                    test::fs::create_directory(p);
+                    test::WriteFile(p / "x", std::string(kIni));
+                }}
 #ifndef _WIN32
-    ,
-    // A FIFO with no writer: opening it for reading would wait for ever.
-    OddFile{"FIFO", [](const path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-    // A device that never ends.
-    OddFile{"link to an endless device", [](const path& p) { test::fs::create_symlink("/dev/zero", p); }},
-    OddFile{"dangling link", [](const path& p) { test::fs::create_symlink(p.parent_path() / "gone", p); }},
-    OddFile{"link to a folder", [](const path& p) { test::fs::create_directory_symlink(p.parent_path(), p); }}
+        ,
+        // A FIFO with no writer: opening it for reading would wait for ever.
+        OddFile{"FIFO", [](const path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        // A device that never ends.
+        OddFile{"link to an endless device", [](const path& p) { test::fs::create_symlink("/dev/zero", p); }},
+        OddFile{"dangling link", [](const path& p) { test::fs::create_symlink(p.parent_path() / "gone", p); }},
+        OddFile{"link to a folder", [](const path& p) { test::fs::create_directory_symlink(p.parent_path(), p); }}
 #endif
-    ));
+        ));
 
 #ifndef _WIN32
 TEST(IniFileLink, FollowsALinkToARegularFile)

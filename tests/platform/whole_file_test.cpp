@@ -37,9 +37,9 @@ protected:
 
 TEST_F(WholeFile, RegularFilesCopiedOrMappedComeWhole)
 {
-    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{100'000},
-                                   static_cast<std::size_t>(kMappedFrom) - 1, static_cast<std::size_t>(kMappedFrom),
-                                   static_cast<std::size_t>(kMappedFrom) * 2 + 3}) {
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{100'000}, static_cast<std::size_t>(kMappedFrom) - 1,
+          static_cast<std::size_t>(kMappedFrom), static_cast<std::size_t>(kMappedFrom) * 2 + 3}) {
         const std::string bytes = Pattern(size);
         test::WriteFile(folder.path() / "f.txt", bytes);
         for (const FileKinds kinds : {FileKinds::RegularOnly, FileKinds::Streams}) {

@@ -50,25 +50,32 @@ TEST_P(GroupTable, SplitsTheAlphabetOrNamesTheFirstBlockingPair)
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, GroupTable,
-    testing::Values(
-        GroupCase{"sample", "Nina Simone\nJude Law\nPele\nLady Gaga\nMike Tyson\nBela Lugosi",
-                  {"AEIOUY|BDGJKLMNPSTW"}, 0, ""},
-        GroupCase{"doubled_letter", "Bob\nAnna\nOtto", {}, 2, "NN"},
-        GroupCase{"doubled_across_case", "Ada\naA", {}, 2, "AA"},
-        GroupCase{"blank_between_doubles", "ab\nb b", {}, 2, "BB"},
-        // AB, BC, then CA closes a loop of three.
-        GroupCase{"odd_loop", "ab\nbc\nxy\nca\nzz", {}, 4, "CA"},
-        GroupCase{"even_loop", "ab\nbc\ncd\nda", {"AC|BD"}, 0, ""},
-        GroupCase{"two_groups", "ab\ncd", {"A|B", "C|D"}, 0, ""},
-        GroupCase{"one_character_phrases", "b\na\nb", {"A|", "B|"}, 0, ""},
-        GroupCase{"empty_phrases", "\nab\n\n", {"A|B"}, 0, ""},
-        GroupCase{"only_empty_phrases", "\n\n", {}, 0, ""},
-        GroupCase{"blanks_dropped", "a b c", {"AC|B"}, 0, ""},
-        // U+00E9 and e + U+0301 are one character, beside itself here.
-        GroupCase{"accent_composed_and_decomposed", "\xC3\xA9t\xC3\xA9\nte\xCC\x81", {"T|\xC3\xA9"}, 0, ""},
-        GroupCase{"decomposed_doubled", "e\xCC\x81\xC3\xA9", {}, 1, "\xC3\xA9\xC3\xA9"},
-        GroupCase{"beyond_a_to_z", "\xCE\xB1\xCE\xB2\xCE\xB1\nA1", {"1|A", "\xCE\xB1|\xCE\xB2"}, 0, ""},
-        GroupCase{"invalid_byte", "a\xFF" "a\n\xFF\xFF", {}, 2, "\xFF\xFF"}));
+    testing::Values(GroupCase{"sample",
+                              "Nina Simone\nJude Law\nPele\nLady Gaga\nMike Tyson\nBela Lugosi",
+                              {"AEIOUY|BDGJKLMNPSTW"},
+                              0,
+                              ""},
+                    GroupCase{"doubled_letter", "Bob\nAnna\nOtto", {}, 2, "NN"},
+                    GroupCase{"doubled_across_case", "Ada\naA", {}, 2, "AA"},
+                    GroupCase{"blank_between_doubles", "ab\nb b", {}, 2, "BB"},
+                    // AB, BC, then CA closes a loop of three.
+                    GroupCase{"odd_loop", "ab\nbc\nxy\nca\nzz", {}, 4, "CA"},
+                    GroupCase{"even_loop", "ab\nbc\ncd\nda", {"AC|BD"}, 0, ""},
+                    GroupCase{"two_groups", "ab\ncd", {"A|B", "C|D"}, 0, ""},
+                    GroupCase{"one_character_phrases", "b\na\nb", {"A|", "B|"}, 0, ""},
+                    GroupCase{"empty_phrases", "\nab\n\n", {"A|B"}, 0, ""},
+                    GroupCase{"only_empty_phrases", "\n\n", {}, 0, ""},
+                    GroupCase{"blanks_dropped", "a b c", {"AC|B"}, 0, ""},
+                    // U+00E9 and e + U+0301 are one character, beside itself here.
+                    GroupCase{"accent_composed_and_decomposed", "\xC3\xA9t\xC3\xA9\nte\xCC\x81", {"T|\xC3\xA9"}, 0, ""},
+                    GroupCase{"decomposed_doubled", "e\xCC\x81\xC3\xA9", {}, 1, "\xC3\xA9\xC3\xA9"},
+                    GroupCase{"beyond_a_to_z", "\xCE\xB1\xCE\xB2\xCE\xB1\nA1", {"1|A", "\xCE\xB1|\xCE\xB2"}, 0, ""},
+                    GroupCase{"invalid_byte",
+                              "a\xFF"
+                              "a\n\xFF\xFF",
+                              {},
+                              2,
+                              "\xFF\xFF"}));
 
 // Every subset of `alphabet` as a letter set, with ApplyRule's rule 2.
 bool AlternatesUnderSomeSet(const std::vector<std::string>& left, const std::string& right,
@@ -94,11 +101,13 @@ bool AlternatesUnderSomeSet(const std::vector<std::string>& left, const std::str
 
 TEST(GroupAlternation, AgreesWithRule2UnderEveryLetterSet)
 {
-    const std::vector<std::vector<std::string>> columns = {
-        {"ab", "cd"}, {"abc"}, {"a", "b"}, {"Tab", "ate"}, {""}, {"\xC3\xA9t"}};
-    const std::vector<std::string> rights = {"",     "a",   "ab",  "ba",    "abab",  "ac",  "acbd", "cab",
-                                             "xyz",  "xyx", "axb", "axyb",  "aa",    "d c", "tA",   "e\xCC\x81x",
-                                             "xyzx", "bd",  "adcb", "a1b2", "\xC3\xA9T\xC3\xA9", "ee\xCC\x81"};
+    const std::vector<std::vector<std::string>> columns = {{"ab", "cd"},   {"abc"}, {"a", "b"},
+                                                           {"Tab", "ate"}, {""},    {"\xC3\xA9t"}};
+    const std::vector<std::string> rights = {
+        "",          "a",          "ab",   "ba",  "abab", "ac",   "acbd",
+        "cab",       "xyz",        "xyx",  "axb", "axyb", "aa",   "d c",
+        "tA",        "e\xCC\x81x", "xyzx", "bd",  "adcb", "a1b2", "\xC3\xA9T\xC3\xA9",
+        "ee\xCC\x81"};
     for (const auto& left : columns) {
         std::string box;
         for (const std::string& phrase : left) box += phrase + "\n";

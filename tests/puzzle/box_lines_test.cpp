@@ -26,26 +26,18 @@ TEST_P(BoxLinesSplit, GivesTheLinesInOrder)
     EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), s.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineBreaks, BoxLinesSplit, testing::Values(
-    Split{"", {}},
-    Split{"a", {"a"}},
-    Split{"a\n", {"a"}},
-    Split{"a\nb", {"a", "b"}},
-    Split{"a\r\nb\r\n", {"a", "b"}},
-    Split{"a\nb\r\nc", {"a", "b", "c"}},
-    // Only the last line break is dropped; every other empty line counts.
-    Split{"\n", {""}},
-    Split{"\n\n", {"", ""}},
-    Split{"\r\n", {""}},
-    Split{"a\n\nb\n\n", {"a", "", "b", ""}},
-    Split{"\na", {"", "a"}},
-    // A CR that is not followed by LF belongs to its line.
-    Split{"a\rb", {"a\rb"}},
-    Split{"a\r", {"a\r"}},
-    Split{"a\r\r\nb", {"a\r", "b"}},
-    Split{"\r", {"\r"}},
-    // Any bytes stay as they are.
-    Split{std::string("\0 \xFF\n\t", 5), {std::string("\0 \xFF", 3), "\t"}}));
+INSTANTIATE_TEST_SUITE_P(LineBreaks, BoxLinesSplit,
+                         testing::Values(Split{"", {}}, Split{"a", {"a"}}, Split{"a\n", {"a"}},
+                                         Split{"a\nb", {"a", "b"}}, Split{"a\r\nb\r\n", {"a", "b"}},
+                                         Split{"a\nb\r\nc", {"a", "b", "c"}},
+                                         // Only the last line break is dropped; every other empty line counts.
+                                         Split{"\n", {""}}, Split{"\n\n", {"", ""}}, Split{"\r\n", {""}},
+                                         Split{"a\n\nb\n\n", {"a", "", "b", ""}}, Split{"\na", {"", "a"}},
+                                         // A CR that is not followed by LF belongs to its line.
+                                         Split{"a\rb", {"a\rb"}}, Split{"a\r", {"a\r"}},
+                                         Split{"a\r\r\nb", {"a\r", "b"}}, Split{"\r", {"\r"}},
+                                         // Any bytes stay as they are.
+                                         Split{std::string("\0 \xFF\n\t", 5), {std::string("\0 \xFF", 3), "\t"}}));
 
 TEST(BoxLinesViews, PointIntoTheText)
 {

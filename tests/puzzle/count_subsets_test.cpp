@@ -62,9 +62,9 @@ void ExpectAsEnumerated(const std::string& box)
 
 TEST(EqualTotalSets, MatchTheEnumerationOfEverySubset)
 {
-    for (const char* box : {"Nina Simone\nJude Law\nPele\nLady Gaga\nMike Tyson\nBela Lugosi",
-                            "abc", "ab\nba", "aab\nabb", "dop\npod\nodd", "\n", "x\n\ny",
-                            "Caf\xC3\xA9\ncafe\xCC\x81\nface", "\xCE\xB1\xCE\xB2\n\xCE\xB2\xCE\xB1\xFF\xFF"}) {
+    for (const char* box : {"Nina Simone\nJude Law\nPele\nLady Gaga\nMike Tyson\nBela Lugosi", "abc", "ab\nba",
+                            "aab\nabb", "dop\npod\nodd", "\n", "x\n\ny", "Caf\xC3\xA9\ncafe\xCC\x81\nface",
+                            "\xCE\xB1\xCE\xB2\n\xCE\xB2\xCE\xB1\xFF\xFF"}) {
         ExpectAsEnumerated(box);
     }
 }

@@ -30,27 +30,32 @@ TEST_P(NfcForm, IsWhatTheSystemNormaliserGives)
     EXPECT_EQ(Escaped(Nfc(n.text)), Escaped(n.nfc));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, NfcForm, testing::Values(
-    Normalising{"", ""},
-    Normalising{"plain ascii", "plain ascii"},
-    Normalising{"caf\xC3\xA9", "caf\xC3\xA9"},
-    Normalising{"cafe\xCC\x81", "caf\xC3\xA9"},
-    Normalising{"CAFE\xCC\x81", "CAF\xC3\x89"},
-    Normalising{"e\xCC\xA3\xCC\x82", "\xE1\xBB\x87"},
-    Normalising{"\xE2\x84\xAB", "\xC3\x85"},
-    // A mark after a blank has nothing to join.
-    Normalising{"e \xCC\x81", "e \xCC\x81"},
-    // A leading mark stays.
-    Normalising{"\xCC\x81" "e", "\xCC\x81" "e"},
-    // Bytes that are not UTF-8 stay where they stand, and split the text
-    // into runs that are normalised each on its own: a mark never joins a
-    // letter across such a byte.
-    Normalising{"e\xFF\xCC\x81", "e\xFF\xCC\x81"},
-    Normalising{"e\xCC\x81\xFF" "a\xCC\x8A", "\xC3\xA9\xFF\xC3\xA5"},
-    Normalising{"\xCC", "\xCC"},
-    Normalising{"e\xCC", "e\xCC"},
-    Normalising{"\xED\xA0\x80" "e\xCC\x81", "\xED\xA0\x80\xC3\xA9"},
-    Normalising{std::string("\0e\xCC\x81\0", 5), std::string("\0\xC3\xA9\0", 4)}));
+INSTANTIATE_TEST_SUITE_P(Texts, NfcForm,
+                         testing::Values(Normalising{"", ""}, Normalising{"plain ascii", "plain ascii"},
+                                         Normalising{"caf\xC3\xA9", "caf\xC3\xA9"},
+                                         Normalising{"cafe\xCC\x81", "caf\xC3\xA9"},
+                                         Normalising{"CAFE\xCC\x81", "CAF\xC3\x89"},
+                                         Normalising{"e\xCC\xA3\xCC\x82", "\xE1\xBB\x87"},
+                                         Normalising{"\xE2\x84\xAB", "\xC3\x85"},
+                                         // A mark after a blank has nothing to join.
+                                         Normalising{"e \xCC\x81", "e \xCC\x81"},
+                                         // A leading mark stays.
+                                         Normalising{"\xCC\x81"
+                                                     "e",
+                                                     "\xCC\x81"
+                                                     "e"},
+                                         // Bytes that are not UTF-8 stay where they stand, and split the text
+                                         // into runs that are normalised each on its own: a mark never joins a
+                                         // letter across such a byte.
+                                         Normalising{"e\xFF\xCC\x81", "e\xFF\xCC\x81"},
+                                         Normalising{"e\xCC\x81\xFF"
+                                                     "a\xCC\x8A",
+                                                     "\xC3\xA9\xFF\xC3\xA5"},
+                                         Normalising{"\xCC", "\xCC"}, Normalising{"e\xCC", "e\xCC"},
+                                         Normalising{"\xED\xA0\x80"
+                                                     "e\xCC\x81",
+                                                     "\xED\xA0\x80\xC3\xA9"},
+                                         Normalising{std::string("\0e\xCC\x81\0", 5), std::string("\0\xC3\xA9\0", 4)}));
 
 // A word at a time, each word kept once: the same as the whole text at once.
 TEST_P(NfcForm, IsTheSameAWordAtATime)
@@ -68,8 +73,13 @@ TEST(NfcCacheWords, SplitOnlyAtBlanks)
 {
     NfcCache cache;
     std::string out;
-    ASSERT_TRUE(cache.ToNfc("  e\xCC\x81 e\xCC\x81\xFF  \xCC\x81" "e ", out));
-    EXPECT_EQ(Escaped(out), Escaped("  \xC3\xA9 \xC3\xA9\xFF  \xCC\x81" "e "));
+    ASSERT_TRUE(
+        cache.ToNfc("  e\xCC\x81 e\xCC\x81\xFF  \xCC\x81"
+                    "e ",
+                    out));
+    EXPECT_EQ(Escaped(out),
+              Escaped("  \xC3\xA9 \xC3\xA9\xFF  \xCC\x81"
+                      "e "));
     EXPECT_FALSE(cache.ToNfc("caf\xC3\xA9 plain", out));
 }
 
@@ -117,13 +127,15 @@ TEST_P(EquivalentSpellings, FindEachOtherInASearch)
     std::vector<std::string> notices;
     ReportSink sink(report, [&](const std::string& text) { notices.push_back(text); });
     RunSearch({{true, true}, {c.letterSet}, {c.first}, {c.second}}, sink);
-    const std::string solution1 = std::string("Solution!!\rRule 1 with letter set 1, word ") + c.second + " passes tests)";
-    const std::string solution2 = std::string("Solution!!\rRule 2 with letter set 1, word ") + c.second + " passes tests)";
+    const std::string solution1 =
+        std::string("Solution!!\rRule 1 with letter set 1, word ") + c.second + " passes tests)";
+    const std::string solution2 =
+        std::string("Solution!!\rRule 2 with letter set 1, word ") + c.second + " passes tests)";
     std::vector<std::string> expected{
-        "Rule 1 with letter set 1, passes all left column phrases, now check possible solution words",
-        solution1};
+        "Rule 1 with letter set 1, passes all left column phrases, now check possible solution words", solution1};
     if (c.alternates) {
-        expected.push_back("Rule 2 with letter set 1, passes all left column phrases, now check possible solution words");
+        expected.push_back(
+            "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words");
         expected.push_back(solution2);
         EXPECT_EQ(notices, (std::vector<std::string>{solution1, solution2}));
     } else {

@@ -34,7 +34,8 @@ TEST(PhrasePropertyTable, NamesInTheirOrder)
     for (std::size_t i = 0; i < kPhraseProperties.size(); ++i) {
         EXPECT_EQ(kPhraseProperties[i].name, names[i]);
         EXPECT_EQ(FindPhraseProperty(names[i]), i);
-        EXPECT_EQ(kPhraseProperties[i].kind, i + 1 == kPhraseProperties.size() ? PropertyKind::Sum : PropertyKind::Holds);
+        EXPECT_EQ(kPhraseProperties[i].kind,
+                  i + 1 == kPhraseProperties.size() ? PropertyKind::Sum : PropertyKind::Holds);
     }
     EXPECT_EQ(FindPhraseProperty("In alphabetical order"), std::nullopt);
     EXPECT_EQ(FindPhraseProperty(""), std::nullopt);
@@ -82,52 +83,37 @@ TEST_P(PhraseHolds, EachPropertyAsListed)
 }
 
 //                                         properties 12345678901
-INSTANTIATE_TEST_SUITE_P(Boundaries, PhraseHolds, testing::Values(
-    // Empty, and blanks only: properties 1, 2 and 3, with a sum of 0.
-    Holding{"", "11100000000", 0},
-    Holding{"   ", "11100000000", 0},
-    // One character reads the same backwards but has no last character
-    // besides its first; "a" is no element, "h" is.
-    Holding{"a", "11100100000", 1},
-    Holding{"h", "11100100001", 8},
-    Holding{" h ", "11100100001", 8},
-    // Two-letter symbols.
-    Holding{"He Og", "00100000101", 35},
-    Holding{"Og", "01100000001", 22},
-    Holding{"Ts", "01100000001", 39},
-    Holding{"Bacon", "00100000001", 35},
-    Holding{"Bob Barker", "00001001001", 74},
-    // Composed and decomposed accents are one character, not an A-Z letter:
-    // no element, a letter sum of 0, after N in code-point order.
-    Holding{"Ne", "01100000001", 19},
-    Holding{"N\xC3\xA9", "10100000000", 14},
-    Holding{"Ne\xCC\x81", "10100000000", 14},
-    Holding{"Caf\xC3\xA9", "00100000000", 10},
-    Holding{"Cafe\xCC\x81", "00100000000", 10},
-    Holding{"e\xCC\x81\xC3\xA9", "11011110000", 0},
-    // Beyond A-Z: digits, a tab (no blank: one word), Greek, bytes that are
-    // not UTF-8 (after every code point), and "[" right after "Z".
-    Holding{"a1b2", "00100000000", 3},
-    Holding{"a\tb", "00100000000", 3},
-    Holding{"\xCE\xB1\xCE\xB2", "10100000000", 0},
-    Holding{"\xFF\xFF", "11011110000", 0},
-    Holding{"a\xFF", "10100000000", 1},
-    Holding{"yz[", "10100000000", 51},
-    Holding{"xyz", "10100000010", 75}));
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, PhraseHolds,
+    testing::Values(
+        // Empty, and blanks only: properties 1, 2 and 3, with a sum of 0.
+        Holding{"", "11100000000", 0}, Holding{"   ", "11100000000", 0},
+        // One character reads the same backwards but has no last character
+        // besides its first; "a" is no element, "h" is.
+        Holding{"a", "11100100000", 1}, Holding{"h", "11100100001", 8}, Holding{" h ", "11100100001", 8},
+        // Two-letter symbols.
+        Holding{"He Og", "00100000101", 35}, Holding{"Og", "01100000001", 22}, Holding{"Ts", "01100000001", 39},
+        Holding{"Bacon", "00100000001", 35}, Holding{"Bob Barker", "00001001001", 74},
+        // Composed and decomposed accents are one character, not an A-Z letter:
+        // no element, a letter sum of 0, after N in code-point order.
+        Holding{"Ne", "01100000001", 19}, Holding{"N\xC3\xA9", "10100000000", 14},
+        Holding{"Ne\xCC\x81", "10100000000", 14}, Holding{"Caf\xC3\xA9", "00100000000", 10},
+        Holding{"Cafe\xCC\x81", "00100000000", 10}, Holding{"e\xCC\x81\xC3\xA9", "11011110000", 0},
+        // Beyond A-Z: digits, a tab (no blank: one word), Greek, bytes that are
+        // not UTF-8 (after every code point), and "[" right after "Z".
+        Holding{"a1b2", "00100000000", 3}, Holding{"a\tb", "00100000000", 3},
+        Holding{"\xCE\xB1\xCE\xB2", "10100000000", 0}, Holding{"\xFF\xFF", "11011110000", 0},
+        Holding{"a\xFF", "10100000000", 1}, Holding{"yz[", "10100000000", 51}, Holding{"xyz", "10100000010", 75}));
 
-INSTANTIATE_TEST_SUITE_P(Examples, PhraseHolds, testing::Values(
-    Holding{"abc", "10100000010", 6},
-    Holding{"deft", "10100000010", 35},
-    Holding{"Zyx", "01100000000", 75},
-    Holding{"spoon feed", "01001000000", 99},
-    Holding{"Defend", "00000010010", 38},
-    Holding{"Anna", "00011110000", 30},
-    Holding{"abab", "00010000000", 6},
-    Holding{"aabbc", "10001000000", 9},
-    // Words: empty ones between blanks do not count.
-    Holding{"  to  do  ", "00000000100", 54},
-    Holding{"sassy snake", "00001001100", 133},
-    Holding{"Never odd or even", "00001110000", 166}));
+INSTANTIATE_TEST_SUITE_P(Examples, PhraseHolds,
+                         testing::Values(Holding{"abc", "10100000010", 6}, Holding{"deft", "10100000010", 35},
+                                         Holding{"Zyx", "01100000000", 75}, Holding{"spoon feed", "01001000000", 99},
+                                         Holding{"Defend", "00000010010", 38}, Holding{"Anna", "00011110000", 30},
+                                         Holding{"abab", "00010000000", 6}, Holding{"aabbc", "10001000000", 9},
+                                         // Words: empty ones between blanks do not count.
+                                         Holding{"  to  do  ", "00000000100", 54},
+                                         Holding{"sassy snake", "00001001100", 133},
+                                         Holding{"Never odd or even", "00001110000", 166}));
 
 // Rules 3 and 4 counted plainly: upper-case, drop blanks, then count the
 // different members and all members.
@@ -154,8 +140,8 @@ Tally PlainTally(const std::string& set, const std::string& phrase)
 TEST(MemberRules, AgainstAPlainCount)
 {
     const std::string sets[] = {"aeiou", "AEIOUY", "", " ", "a e", "aeiia", "0-'", "bcdfghjklmnpqrstvwxz", "n"};
-    const std::string phrases[] = {"Facetious", "Banana", "", "   ", "a bee", "rock-n-roll's 1980", "Demi Lovato",
-                                   "tat", "xyz", "Anna Karenina"};
+    const std::string phrases[] = {"Facetious",          "Banana",      "",    "   ", "a bee",
+                                   "rock-n-roll's 1980", "Demi Lovato", "tat", "xyz", "Anna Karenina"};
     PhraseReader reader;
     for (const std::string& set : sets) {
         const MemberSet prepared(set);
@@ -221,13 +207,16 @@ TEST(PhraseReader, WordsAndDistinctCharacters)
     EXPECT_EQ(std::vector<Char>(chars.chars.begin(), chars.chars.end()),
               (std::vector<Char>{'A', 'B', 'C', 0xE9, 0x3B1, 0x3B1, kInvalidByte + 0xFF, 'A'}));
     EXPECT_EQ(Ends(chars), (std::vector<std::size_t>{2, 4, 7, 8}));
-    EXPECT_EQ(Distinct(chars), (std::set<std::pair<Char, std::size_t>>{
-                                   {'A', 2}, {'B', 1}, {'C', 1}, {0xE9, 1}, {0x3B1, 2}, {kInvalidByte + 0xFF, 1}}));
+    EXPECT_EQ(Distinct(chars),
+              (std::set<std::pair<Char, std::size_t>>{
+                  {'A', 2}, {'B', 1}, {'C', 1}, {0xE9, 1}, {0x3B1, 2}, {kInvalidByte + 0xFF, 1}}));
     // The next phrase starts afresh, the ASCII way and the decoding way.
     EXPECT_EQ(Distinct(reader.Read("bb")), (std::set<std::pair<Char, std::size_t>>{{'B', 2}}));
     EXPECT_EQ(Ends(reader.Read(" b b ")), (std::vector<std::size_t>{1, 2}));
     EXPECT_EQ(Ends(reader.Read("bb")), (std::vector<std::size_t>{2}));
-    EXPECT_EQ(Distinct(reader.Read("\xC3\xA9" "b")), (std::set<std::pair<Char, std::size_t>>{{'B', 1}, {0xE9, 1}}));
+    EXPECT_EQ(Distinct(reader.Read("\xC3\xA9"
+                                   "b")),
+              (std::set<std::pair<Char, std::size_t>>{{'B', 1}, {0xE9, 1}}));
     EXPECT_TRUE(reader.Read("   ").wordEnds.empty());
     EXPECT_EQ(reader.Read("   ").DistinctCount(), 0u);
 }

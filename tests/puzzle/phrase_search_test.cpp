@@ -16,7 +16,8 @@ class Recorder final : public SearchSink, public PropertySink {
 public:
     std::vector<std::string> events;
 
-    void LeftFailed(std::int32_t rule, std::int64_t set, std::int64_t word, bool count, std::string_view phrase) override
+    void LeftFailed(std::int32_t rule, std::int64_t set, std::int64_t word, bool count,
+                    std::string_view phrase) override
     {
         Add("rule " + Run(rule, set) + (count ? " count" : " true/false") + " failed at " + std::to_string(word) + " " +
             std::string(phrase));
@@ -41,7 +42,10 @@ public:
 
 private:
     void Add(std::string line) { events.push_back(std::move(line)); }
-    static std::string Run(std::int32_t rule, std::int64_t set) { return std::to_string(rule) + "/" + std::to_string(set); }
+    static std::string Run(std::int32_t rule, std::int64_t set)
+    {
+        return std::to_string(rule) + "/" + std::to_string(set);
+    }
     static std::string Name(std::size_t property) { return std::string(kPhraseProperties[property].name); }
 };
 
@@ -63,23 +67,24 @@ TEST(PhraseSearch, RulesThenPropertiesInReportOrder)
                         Property("no character twice"), Property("the same letter sum")};
     input.leftText = "abc\ndeft\n";
     input.rightText = "xyz\r\nDefend\r\nab cd";
-    EXPECT_EQ(Search(input), (std::vector<std::string>{
-                                 // One different vowel in each left phrase.
-                                 "rule 3/1 passed",
-                                 "rule 3/1 solution 1 Defend",
-                                 "rule 3/1 solution 2 ab cd",
-                                 "rule 3/2 count failed at 2 deft",
-                                 "rule 4/1 true/false failed at 1 abc",
-                                 "rule 4/2 true/false failed at 1 abc",
-                                 "in alphabetical order passed",
-                                 "in alphabetical order solution 0 xyz",
-                                 "in alphabetical order solution 2 ab cd",
-                                 "a doubled character failed at 1 abc",
-                                 "no character twice passed",
-                                 "no character twice solution 0 xyz",
-                                 "no character twice solution 2 ab cd",
-                                 "the same letter sum failed at 2 deft",
-                             }));
+    EXPECT_EQ(Search(input),
+              (std::vector<std::string>{
+                  // One different vowel in each left phrase.
+                  "rule 3/1 passed",
+                  "rule 3/1 solution 1 Defend",
+                  "rule 3/1 solution 2 ab cd",
+                  "rule 3/2 count failed at 2 deft",
+                  "rule 4/1 true/false failed at 1 abc",
+                  "rule 4/2 true/false failed at 1 abc",
+                  "in alphabetical order passed",
+                  "in alphabetical order solution 0 xyz",
+                  "in alphabetical order solution 2 ab cd",
+                  "a doubled character failed at 1 abc",
+                  "no character twice passed",
+                  "no character twice solution 0 xyz",
+                  "no character twice solution 2 ab cd",
+                  "the same letter sum failed at 2 deft",
+              }));
 }
 
 TEST(PhraseSearch, TheFirstPassingRunNeedNotBeTheFirst)
@@ -91,24 +96,26 @@ TEST(PhraseSearch, TheFirstPassingRunNeedNotBeTheFirst)
                         Property("in alphabetical order")};
     input.leftText = "ab\nba";
     input.rightText = "c\nxyz\nba\naa";
-    EXPECT_EQ(Search(input), (std::vector<std::string>{
-                                 "rule 4/1 passed",
-                                 "rule 4/1 solution 2 ba",
-                                 "a doubled character failed at 1 ab",
-                                 // Both left phrases sum to 3.
-                                 "the same letter sum passed",
-                                 "the same letter sum solution 0 c",
-                                 "the same letter sum solution 2 ba",
-                                 "in alphabetical order failed at 2 ba",
-                             }));
+    EXPECT_EQ(Search(input),
+              (std::vector<std::string>{
+                  "rule 4/1 passed",
+                  "rule 4/1 solution 2 ba",
+                  "a doubled character failed at 1 ab",
+                  // Both left phrases sum to 3.
+                  "the same letter sum passed",
+                  "the same letter sum solution 0 c",
+                  "the same letter sum solution 2 ba",
+                  "in alphabetical order failed at 2 ba",
+              }));
     input.rule4 = false;
     input.rightText = "";
-    EXPECT_EQ(Search(input), (std::vector<std::string>{
-                                 "a doubled character failed at 1 ab",
-                                 "the same letter sum passed",
-                                 "the same letter sum none",
-                                 "in alphabetical order failed at 2 ba",
-                             }));
+    EXPECT_EQ(Search(input),
+              (std::vector<std::string>{
+                  "a doubled character failed at 1 ab",
+                  "the same letter sum passed",
+                  "the same letter sum none",
+                  "in alphabetical order failed at 2 ba",
+              }));
 }
 
 TEST(PhraseSearch, TheSamplePuzzle)
@@ -120,12 +127,13 @@ TEST(PhraseSearch, TheSamplePuzzle)
     input.rightText = "Tina Turner\nDemi Lovato\nBob Dylan\nKate Moss";
     // Nina Simone holds four different vowels, Jude Law three; Jude Law's
     // seven letters cannot split evenly.
-    EXPECT_EQ(Search(input), (std::vector<std::string>{
-                                 "rule 3/1 count failed at 2 Jude Law",
-                                 "rule 3/2 count failed at 2 Jude Law",
-                                 "rule 4/1 true/false failed at 2 Jude Law",
-                                 "rule 4/2 true/false failed at 2 Jude Law",
-                             }));
+    EXPECT_EQ(Search(input),
+              (std::vector<std::string>{
+                  "rule 3/1 count failed at 2 Jude Law",
+                  "rule 3/2 count failed at 2 Jude Law",
+                  "rule 4/1 true/false failed at 2 Jude Law",
+                  "rule 4/2 true/false failed at 2 Jude Law",
+              }));
 }
 
 TEST(PhraseSearch, NothingAskedTellsNothing)

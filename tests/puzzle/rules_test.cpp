@@ -23,8 +23,7 @@ struct Example {
 
 void PrintTo(const Example& e, std::ostream* os)
 {
-    *os << "rule " << e.rule << ", set \"" << Escaped(e.letterSet) << "\", phrase \""
-        << Escaped(e.phrase) << '"';
+    *os << "rule " << e.rule << ", set \"" << Escaped(e.letterSet) << "\", phrase \"" << Escaped(e.phrase) << '"';
 }
 
 class RuleExample : public testing::TestWithParam<Example> {};
@@ -43,73 +42,76 @@ TEST_P(RuleExample, FillsTheRecord)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, RuleExample, testing::Values(
-    Example{1, "aeiou", "zub atoke", false, {4, 1, 1, 0, 1, 1}},
-    Example{1, "aeioua", "aa", false, {2, 2, 0, 0, 0, 0, 0}},
-    Example{2, "aeiou", "ta ke mo", true, {}},
-    Example{2, "aeiou", "ob bu", false, {}},
-    Example{2, "aeiou", "riip", false, {}},
-    Example{2, "aeiouy", "ky by", true, {}},
-    Example{2, "aeiou", "ky by", false, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, RuleExample,
+    testing::Values(Example{1, "aeiou", "zub atoke", false, {4, 1, 1, 0, 1, 1}},
+                    Example{1, "aeioua", "aa", false, {2, 2, 0, 0, 0, 0, 0}}, Example{2, "aeiou", "ta ke mo", true, {}},
+                    Example{2, "aeiou", "ob bu", false, {}}, Example{2, "aeiou", "riip", false, {}},
+                    Example{2, "aeiouy", "ky by", true, {}}, Example{2, "aeiou", "ky by", false, {}}));
 
-INSTANTIATE_TEST_SUITE_P(EmptyAndShortTexts, RuleExample, testing::Values(
-    Example{1, "aeiou", "", false, {0, 0, 0, 0, 0, 0}},
-    Example{1, "aeiou", "    ", false, {0, 0, 0, 0, 0, 0}},
-    Example{2, "aeiou", "", true, {}},
-    Example{2, "aeiou", "   ", true, {}},
-    Example{2, "aeiou", "x", true, {}},
-    Example{2, "aeiou", " a ", true, {}},
-    // An empty set: one element, and every character is a non-set one.
-    Example{1, "", "banana", false, {0}},
-    Example{1, "", "", false, {0}},
-    Example{2, "", "ab", false, {}},
-    Example{2, "", "a", true, {}},
-    Example{2, "", "", true, {}}));
+INSTANTIATE_TEST_SUITE_P(EmptyAndShortTexts, RuleExample,
+                         testing::Values(Example{1, "aeiou", "", false, {0, 0, 0, 0, 0, 0}},
+                                         Example{1, "aeiou", "    ", false, {0, 0, 0, 0, 0, 0}},
+                                         Example{2, "aeiou", "", true, {}}, Example{2, "aeiou", "   ", true, {}},
+                                         Example{2, "aeiou", "x", true, {}}, Example{2, "aeiou", " a ", true, {}},
+                                         // An empty set: one element, and every character is a non-set one.
+                                         Example{1, "", "banana", false, {0}}, Example{1, "", "", false, {0}},
+                                         Example{2, "", "ab", false, {}}, Example{2, "", "a", true, {}},
+                                         Example{2, "", "", true, {}}));
 
-INSTANTIATE_TEST_SUITE_P(SetContents, RuleExample, testing::Values(
-    // A repeat counts at its first position only; the total is unchanged.
-    Example{1, "aeiia", "pi pa", false, {2, 1, 0, 1, 0, 0}},
-    // A blank in the set takes a position whose element stays 0.
-    Example{1, "a e", "a bee", false, {3, 1, 0, 2}},
-    Example{1, " ", "a b", false, {0, 0}},
-    // Digits, hyphens and apostrophes are members only when listed.
-    Example{1, "aeiou", "rock-n-roll's 1980", false, {2, 0, 0, 0, 2, 0}},
-    Example{1, "0-'", "rock-n-roll's 1980", false, {4, 1, 2, 1}},
-    Example{2, "-", "a-b-c", true, {}},
-    Example{2, "aeiou", "a-b", false, {}}));
+INSTANTIATE_TEST_SUITE_P(SetContents, RuleExample,
+                         testing::Values(
+                             // A repeat counts at its first position only; the total is unchanged.
+                             Example{1, "aeiia", "pi pa", false, {2, 1, 0, 1, 0, 0}},
+                             // A blank in the set takes a position whose element stays 0.
+                             Example{1, "a e", "a bee", false, {3, 1, 0, 2}}, Example{1, " ", "a b", false, {0, 0}},
+                             // Digits, hyphens and apostrophes are members only when listed.
+                             Example{1, "aeiou", "rock-n-roll's 1980", false, {2, 0, 0, 0, 2, 0}},
+                             Example{1, "0-'", "rock-n-roll's 1980", false, {4, 1, 2, 1}},
+                             Example{2, "-", "a-b-c", true, {}}, Example{2, "aeiou", "a-b", false, {}}));
 
-INSTANTIATE_TEST_SUITE_P(Characters, RuleExample, testing::Values(
-    // A tab stays and is a non-set character.
-    Example{2, "aeiou", "a\te", true, {}},
-    Example{1, "aeiou", "a\te", false, {2, 1, 1, 0, 0, 0}},
-    Example{2, "aeiou", "a\t\te", false, {}},
-    // An accented letter is one character that matches only itself: the
-    // lower-case form in the set does not match the upper-case one.
-    Example{1, "\xC3\xA9", "caf\xC3\xA9", false, {1, 1}},
-    Example{1, "\xC3\xA9", "CAF\xC3\x89", false, {0, 0}},
-    Example{1, "a\xC3\xA9" "e", "\xC3\xA9t\xC3\xA9", false, {2, 0, 2, 0}},
-    Example{2, "aeiou\xC3\xA9", "k\xC3\xA9k\xC3\xA9", true, {}},
-    Example{1, "\xE2\x82\xAC\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80\xE2\x82\xAC\xF0\x9F\x98\x80", false,
-            {3, 1, 2}},
-    // With an ASCII set, a character of several bytes is one non-set
-    // character.
-    Example{1, "aeiou", "caf\xC3\xA9 \xE2\x82\xAC", false, {1, 1, 0, 0, 0, 0}},
-    Example{2, "aeiou", "a\xC3\xA9" "a\xF0\x9F\x98\x80o", true, {}},
-    Example{2, "aeiou", "a\xC3\xA9\xC3\xA9", false, {}},
-    Example{2, "aeiou", "k\xC3\xA9", false, {}},
-    // A byte that is not valid UTF-8 is a character of its own.
-    Example{1, "\xFF", "a\xFF" "b\xFF", false, {2, 2}},
-    Example{1, "\xC3", "\xC3\xA9", false, {0, 0}},
-    Example{1, "\xC3\xA9\xC3", "\xC3", false, {1, 0, 1}},
-    Example{2, "a", "\xC0\xAF", false, {}},
-    Example{1, "\x80", "\xC0\x80", false, {1, 1}},
-    // Characters are read before blanks go: a blank never joins two bytes
-    // into one character.
-    Example{1, "\xC3", "\xC3 \xA9", false, {1, 1}},
-    Example{1, "\xC3\xA9", "\xC3 \xA9", false, {0, 0}},
-    Example{2, "\xC3", "\xC3 \xA9", true, {}},
-    // NUL is a character like any other.
-    Example{1, std::string("a\0", 2), std::string("\0a\0", 3), false, {3, 1, 2}}));
+INSTANTIATE_TEST_SUITE_P(
+    Characters, RuleExample,
+    testing::Values(
+        // A tab stays and is a non-set character.
+        Example{2, "aeiou", "a\te", true, {}}, Example{1, "aeiou", "a\te", false, {2, 1, 1, 0, 0, 0}},
+        Example{2, "aeiou", "a\t\te", false, {}},
+        // An accented letter is one character that matches only itself: the
+        // lower-case form in the set does not match the upper-case one.
+        Example{1, "\xC3\xA9", "caf\xC3\xA9", false, {1, 1}}, Example{1, "\xC3\xA9", "CAF\xC3\x89", false, {0, 0}},
+        Example{1,
+                "a\xC3\xA9"
+                "e",
+                "\xC3\xA9t\xC3\xA9",
+                false,
+                {2, 0, 2, 0}},
+        Example{2, "aeiou\xC3\xA9", "k\xC3\xA9k\xC3\xA9", true, {}},
+        Example{1, "\xE2\x82\xAC\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80\xE2\x82\xAC\xF0\x9F\x98\x80", false, {3, 1, 2}},
+        // With an ASCII set, a character of several bytes is one non-set
+        // character.
+        Example{1, "aeiou", "caf\xC3\xA9 \xE2\x82\xAC", false, {1, 1, 0, 0, 0, 0}},
+        Example{2,
+                "aeiou",
+                "a\xC3\xA9"
+                "a\xF0\x9F\x98\x80o",
+                true,
+                {}},
+        Example{2, "aeiou", "a\xC3\xA9\xC3\xA9", false, {}}, Example{2, "aeiou", "k\xC3\xA9", false, {}},
+        // A byte that is not valid UTF-8 is a character of its own.
+        Example{1,
+                "\xFF",
+                "a\xFF"
+                "b\xFF",
+                false,
+                {2, 2}},
+        Example{1, "\xC3", "\xC3\xA9", false, {0, 0}}, Example{1, "\xC3\xA9\xC3", "\xC3", false, {1, 0, 1}},
+        Example{2, "a", "\xC0\xAF", false, {}}, Example{1, "\x80", "\xC0\x80", false, {1, 1}},
+        // Characters are read before blanks go: a blank never joins two bytes
+        // into one character.
+        Example{1, "\xC3", "\xC3 \xA9", false, {1, 1}}, Example{1, "\xC3\xA9", "\xC3 \xA9", false, {0, 0}},
+        Example{2, "\xC3", "\xC3 \xA9", true, {}},
+        // NUL is a character like any other.
+        Example{1, std::string("a\0", 2), std::string("\0a\0", 3), false, {3, 1, 2}}));
 
 // Pairs of inputs that must give equal records under both rules.
 struct SameRecord {
@@ -121,8 +123,7 @@ struct SameRecord {
 
 void PrintTo(const SameRecord& p, std::ostream* os)
 {
-    *os << '"' << p.letterSet1 << "\" \"" << p.phrase1 << "\" vs \"" << p.letterSet2 << "\" \""
-        << p.phrase2 << '"';
+    *os << '"' << p.letterSet1 << "\" \"" << p.phrase1 << "\" vs \"" << p.letterSet2 << "\" \"" << p.phrase2 << '"';
 }
 
 class SameRecordPair : public testing::TestWithParam<SameRecord> {};
@@ -141,12 +142,12 @@ TEST_P(SameRecordPair, UnderBothRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BlanksAndCase, SameRecordPair, testing::Values(
-    SameRecord{"aeiou", "ta ke mo", "aeiou", "takemo"},
-    SameRecord{"aeiou", "  ta  ke mo ", "aeiou", "takemo"},
-    SameRecord{"aeiou", "ZeKo", "aeiou", "zeko"},
-    SameRecord{"AeIoU", "zub atoke", "aeiou", "zub atoke"},
-    SameRecord{"aeiou", "ob bu", "AEIOU", "OBBU"}));
+INSTANTIATE_TEST_SUITE_P(BlanksAndCase, SameRecordPair,
+                         testing::Values(SameRecord{"aeiou", "ta ke mo", "aeiou", "takemo"},
+                                         SameRecord{"aeiou", "  ta  ke mo ", "aeiou", "takemo"},
+                                         SameRecord{"aeiou", "ZeKo", "aeiou", "zeko"},
+                                         SameRecord{"AeIoU", "zub atoke", "aeiou", "zub atoke"},
+                                         SameRecord{"aeiou", "ob bu", "AEIOU", "OBBU"}));
 
 TEST(RuleRecord, KeepsWhatTheOtherRuleLeft)
 {
@@ -192,8 +193,7 @@ TEST_P(InvalidRule, ShowsTheMessageAndLeavesTheRecord)
     const TResultRec before = record;
 
     std::vector<std::string> messages;
-    ApplyRule(rule, "aeiou", "zub atoke", record,
-              [&](const std::string& text) { messages.push_back(text); });
+    ApplyRule(rule, "aeiou", "zub atoke", record, [&](const std::string& text) { messages.push_back(text); });
 
     EXPECT_EQ(messages, std::vector<std::string>{"Invalid rule number" + std::to_string(rule)});
     EXPECT_EQ(record.ResultType, before.ResultType);

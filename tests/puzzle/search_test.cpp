@@ -42,8 +42,8 @@ std::string Notice(const std::string& text) { return "notice: " + text; }
 
 std::string SolutionText(int rule, int set, const std::string& phrase)
 {
-    return "Solution!!\rRule " + std::to_string(rule) + " with letter set " + std::to_string(set) +
-           ", word " + phrase + " passes tests)";
+    return "Solution!!\rRule " + std::to_string(rule) + " with letter set " + std::to_string(set) + ", word " + phrase +
+        " passes tests)";
 }
 
 std::string Passed(int rule, int set)
@@ -54,8 +54,8 @@ std::string Passed(int rule, int set)
 
 std::string NoSolution(int rule, int set)
 {
-    return Line("No solution found\rRule " + std::to_string(rule) + " with letter set " +
-                std::to_string(set) + ", failed all right column phrases.");
+    return Line("No solution found\rRule " + std::to_string(rule) + " with letter set " + std::to_string(set) +
+                ", failed all right column phrases.");
 }
 
 struct Scenario {
@@ -111,76 +111,128 @@ const std::vector<std::string_view> kVowelSets{"aeiou", "aeiouy"};
 INSTANTIATE_TEST_SUITE_P(
     Runs, SearchScenario,
     testing::Values(
-        Scenario{"WorkedExample", {true, true}, kVowelSets, {"to do", "pony", "a bit"},
+        Scenario{"WorkedExample",
+                 {true, true},
+                 kVowelSets,
+                 {"to do", "pony", "a bit"},
                  {"sofa bed", "malt", "pram"},
-                 {Line("Letter count rule 1, letter set 1, failed at word 2 (pony)"), Passed(1, 2),
-                  NoSolution(1, 2), Line("True/False rule 2, letter set 1, failed at word 2 (pony)"),
-                  Passed(2, 2), Line(SolutionText(2, 2, "sofa bed")),
-                  Notice(SolutionText(2, 2, "sofa bed"))}},
+                 {Line("Letter count rule 1, letter set 1, failed at word 2 (pony)"), Passed(1, 2), NoSolution(1, 2),
+                  Line("True/False rule 2, letter set 1, failed at word 2 (pony)"), Passed(2, 2),
+                  Line(SolutionText(2, 2, "sofa bed")), Notice(SolutionText(2, 2, "sofa bed"))}},
         Scenario{"NoRuleTicked", {false, false}, kVowelSets, {"to do"}, {"sofa bed"}, {}},
         Scenario{"NoFlagsAtAll", {}, kVowelSets, {"to do"}, {"sofa bed"}, {}},
         Scenario{"NoLetterSets", {true, true}, {}, {"to do"}, {"sofa bed"}, {}},
-        Scenario{"EmptyListsEverywhere", {true, true}, kVowelSets, {}, {},
-                 {Passed(1, 1), NoSolution(1, 1), Passed(1, 2), NoSolution(1, 2), Passed(2, 1),
-                  NoSolution(2, 1), Passed(2, 2), NoSolution(2, 2)}},
+        Scenario{"EmptyListsEverywhere",
+                 {true, true},
+                 kVowelSets,
+                 {},
+                 {},
+                 {Passed(1, 1), NoSolution(1, 1), Passed(1, 2), NoSolution(1, 2), Passed(2, 1), NoSolution(2, 1),
+                  Passed(2, 2), NoSolution(2, 2)}},
         // With no left phrase the reference total stays 0: only phrases
         // without a letter of the set qualify.
-        Scenario{"EmptyLeftListCounts", {true, false}, kVowelSets, {}, {"pram", "dry", "psst", ""},
+        Scenario{"EmptyLeftListCounts",
+                 {true, false},
+                 kVowelSets,
+                 {},
+                 {"pram", "dry", "psst", ""},
                  {Passed(1, 1), Line(SolutionText(1, 1, "dry")), Notice(SolutionText(1, 1, "dry")),
-                  Line(SolutionText(1, 1, "psst")), Notice(SolutionText(1, 1, "psst")),
-                  Line(SolutionText(1, 1, "")), Notice(SolutionText(1, 1, "")), Passed(1, 2),
-                  Line(SolutionText(1, 2, "psst")), Notice(SolutionText(1, 2, "psst")),
-                  Line(SolutionText(1, 2, "")), Notice(SolutionText(1, 2, ""))}},
-        Scenario{"EmptyLeftListAlternation", {false, true}, {"aeiou"}, {}, {"pram", "tomato", "x"},
+                  Line(SolutionText(1, 1, "psst")), Notice(SolutionText(1, 1, "psst")), Line(SolutionText(1, 1, "")),
+                  Notice(SolutionText(1, 1, "")), Passed(1, 2), Line(SolutionText(1, 2, "psst")),
+                  Notice(SolutionText(1, 2, "psst")), Line(SolutionText(1, 2, "")), Notice(SolutionText(1, 2, ""))}},
+        Scenario{"EmptyLeftListAlternation",
+                 {false, true},
+                 {"aeiou"},
+                 {},
+                 {"pram", "tomato", "x"},
                  {Passed(2, 1), Line(SolutionText(2, 1, "tomato")), Notice(SolutionText(2, 1, "tomato")),
                   Line(SolutionText(2, 1, "x")), Notice(SolutionText(2, 1, "x"))}},
-        Scenario{"EmptyRightList", {true, true}, {"aeiouy"}, {"to do", "a bit"}, {},
+        Scenario{"EmptyRightList",
+                 {true, true},
+                 {"aeiouy"},
+                 {"to do", "a bit"},
+                 {},
                  {Passed(1, 1), NoSolution(1, 1), Passed(2, 1), NoSolution(2, 1)}},
         // Totals agree whatever letters make them up; the right phrases are
         // held against the first left phrase's total.
-        Scenario{"CountsCompareTotalsOnly", {true, false}, {"aeiou"}, {"to do", "a bit"},
+        Scenario{"CountsCompareTotalsOnly",
+                 {true, false},
+                 {"aeiou"},
+                 {"to do", "a bit"},
                  {"ee", "bad", "oui", "ab ba"},
                  {Passed(1, 1), Line(SolutionText(1, 1, "ee")), Notice(SolutionText(1, 1, "ee")),
                   Line(SolutionText(1, 1, "ab ba")), Notice(SolutionText(1, 1, "ab ba"))}},
-        Scenario{"SingleLeftPhrase", {true, false}, {"aeiou"}, {"pony"}, {"malt", "sofa bed", "x"},
+        Scenario{"SingleLeftPhrase",
+                 {true, false},
+                 {"aeiou"},
+                 {"pony"},
+                 {"malt", "sofa bed", "x"},
                  {Passed(1, 1), Line(SolutionText(1, 1, "malt")), Notice(SolutionText(1, 1, "malt"))}},
-        Scenario{"EmptyLetterSetLine", {true, false}, {""}, {"to do", "pony"}, {"malt", ""},
+        Scenario{"EmptyLetterSetLine",
+                 {true, false},
+                 {""},
+                 {"to do", "pony"},
+                 {"malt", ""},
                  {Passed(1, 1), Line(SolutionText(1, 1, "malt")), Notice(SolutionText(1, 1, "malt")),
                   Line(SolutionText(1, 1, "")), Notice(SolutionText(1, 1, ""))}},
         // Only the first failure is reported; the left scan ends there.
-        Scenario{"FirstLeftFailureEndsTheScan", {true, true}, {"aeiou"},
-                 {"to do", "a bit", "pony", "riip", "xx"}, {"sofa"},
+        Scenario{"FirstLeftFailureEndsTheScan",
+                 {true, true},
+                 {"aeiou"},
+                 {"to do", "a bit", "pony", "riip", "xx"},
+                 {"sofa"},
                  {Line("Letter count rule 1, letter set 1, failed at word 3 (pony)"),
                   Line("True/False rule 2, letter set 1, failed at word 3 (pony)")}},
-        Scenario{"FirstLeftPhraseCanFailAlternation", {false, true}, {"aeiou"}, {"ob bu", "tomato"},
-                 {"sofa"}, {Line("True/False rule 2, letter set 1, failed at word 1 (ob bu)")}},
+        Scenario{"FirstLeftPhraseCanFailAlternation",
+                 {false, true},
+                 {"aeiou"},
+                 {"ob bu", "tomato"},
+                 {"sofa"},
+                 {Line("True/False rule 2, letter set 1, failed at word 1 (ob bu)")}},
         // A phrase that qualifies in several runs is reported in each.
-        Scenario{"SolutionInSeveralRuns", {true, true}, kVowelSets, {"to do"}, {"sofa", "ky"},
-                 {Passed(1, 1), Line(SolutionText(1, 1, "sofa")), Notice(SolutionText(1, 1, "sofa")),
-                  Passed(1, 2), Line(SolutionText(1, 2, "sofa")), Notice(SolutionText(1, 2, "sofa")),
-                  Passed(2, 1), Line(SolutionText(2, 1, "sofa")), Notice(SolutionText(2, 1, "sofa")),
-                  Passed(2, 2), Line(SolutionText(2, 2, "sofa")), Notice(SolutionText(2, 2, "sofa")),
-                  Line(SolutionText(2, 2, "ky")), Notice(SolutionText(2, 2, "ky"))}},
+        Scenario{"SolutionInSeveralRuns",
+                 {true, true},
+                 kVowelSets,
+                 {"to do"},
+                 {"sofa", "ky"},
+                 {Passed(1, 1), Line(SolutionText(1, 1, "sofa")), Notice(SolutionText(1, 1, "sofa")), Passed(1, 2),
+                  Line(SolutionText(1, 2, "sofa")), Notice(SolutionText(1, 2, "sofa")), Passed(2, 1),
+                  Line(SolutionText(2, 1, "sofa")), Notice(SolutionText(2, 1, "sofa")), Passed(2, 2),
+                  Line(SolutionText(2, 2, "sofa")), Notice(SolutionText(2, 2, "sofa")), Line(SolutionText(2, 2, "ky")),
+                  Notice(SolutionText(2, 2, "ky"))}},
         // Phrases appear exactly as typed, whatever bytes they hold.
-        Scenario{"PhrasesAsTyped", {true, true}, {"AEIOU"}, {" To Do ", "PoNy\t\xFF"},
+        Scenario{"PhrasesAsTyped",
+                 {true, true},
+                 {"AEIOU"},
+                 {" To Do ", "PoNy\t\xFF"},
                  {"  SoFa  BeD"},
                  {Line("Letter count rule 1, letter set 1, failed at word 2 (PoNy\t\xFF)"),
                   Line("True/False rule 2, letter set 1, failed at word 2 (PoNy\t\xFF)")}},
-        Scenario{"SolutionAsTyped", {false, true}, {"aeiou%"}, {}, {"  SoFa  BeD", "%s%d"},
-                 {Passed(2, 1), Line(SolutionText(2, 1, "  SoFa  BeD")),
-                  Notice(SolutionText(2, 1, "  SoFa  BeD")), Line(SolutionText(2, 1, "%s%d")),
-                  Notice(SolutionText(2, 1, "%s%d"))}},
+        Scenario{"SolutionAsTyped",
+                 {false, true},
+                 {"aeiou%"},
+                 {},
+                 {"  SoFa  BeD", "%s%d"},
+                 {Passed(2, 1), Line(SolutionText(2, 1, "  SoFa  BeD")), Notice(SolutionText(2, 1, "  SoFa  BeD")),
+                  Line(SolutionText(2, 1, "%s%d")), Notice(SolutionText(2, 1, "%s%d"))}},
         // A rule the rules list does not hold: ApplyRule shows its message
         // for every phrase and leaves the record as rule 1 left it, so the
         // count result and its reference total carry on.
-        Scenario{"UnknownRuleTicked", {true, false, true}, {"aeiou"}, {"to do"}, {"sofa"},
+        Scenario{"UnknownRuleTicked",
+                 {true, false, true},
+                 {"aeiou"},
+                 {"to do"},
+                 {"sofa"},
                  {Passed(1, 1), Line(SolutionText(1, 1, "sofa")), Notice(SolutionText(1, 1, "sofa")),
                   Notice("Invalid rule number3"), Passed(3, 1), Notice("Invalid rule number3"),
                   Line(SolutionText(3, 1, "sofa")), Notice(SolutionText(3, 1, "sofa"))}},
-        Scenario{"ManyLetterSets", {false, true}, {"x", "", "aeiou"}, {"ta"}, {"abb", "tt"},
+        Scenario{"ManyLetterSets",
+                 {false, true},
+                 {"x", "", "aeiou"},
+                 {"ta"},
+                 {"abb", "tt"},
                  {Line("True/False rule 2, letter set 1, failed at word 1 (ta)"),
-                  Line("True/False rule 2, letter set 2, failed at word 1 (ta)"), Passed(2, 3),
-                  NoSolution(2, 3)}}),
+                  Line("True/False rule 2, letter set 2, failed at word 1 (ta)"), Passed(2, 3), NoSolution(2, 3)}}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 // More sets than the engine prepares together: set s holds only the s-th
@@ -215,8 +267,8 @@ TEST(SearchSinkCalls, TellEachLineWithItsPhrase)
         void LeftFailed(std::int32_t rule, std::int64_t set, std::int64_t word, bool countResult,
                         std::string_view phrase) override
         {
-            events.push_back("failed " + std::to_string(rule) + " " + std::to_string(set) + " " +
-                             std::to_string(word) + (countResult ? " count " : " true/false ") + std::string(phrase));
+            events.push_back("failed " + std::to_string(rule) + " " + std::to_string(set) + " " + std::to_string(word) +
+                             (countResult ? " count " : " true/false ") + std::string(phrase));
         }
         void LeftPassed(std::int32_t rule, std::int64_t set) override
         {
@@ -235,9 +287,8 @@ TEST(SearchSinkCalls, TellEachLineWithItsPhrase)
         std::vector<std::string> events;
         std::vector<std::string_view> views;
     } log;
-    const std::vector<std::string> expected{"failed 1 1 2 count pony",      "passed 1 2",
-                                            "solution 1 2 3 ta da",         "failed 2 1 2 true/false pony",
-                                            "passed 2 2",                   "solution 2 2 0 sofa bed",
+    const std::vector<std::string> expected{"failed 1 1 2 count pony",      "passed 1 2", "solution 1 2 3 ta da",
+                                            "failed 2 1 2 true/false pony", "passed 2 2", "solution 2 2 0 sofa bed",
                                             "solution 2 2 3 ta da"};
     const std::vector<std::string_view> right{"sofa bed", "malt", "pram", "ta da"};
     RunSearch({{true, true}, kVowelSets, {"to do", "pony", "a bit"}, right}, log);

@@ -21,19 +21,38 @@ std::string Repeated(std::string_view piece, std::size_t times)
     return text;
 }
 
-const std::vector<std::string> kSets{
-    "aeiou", "AEIOUY", "", " ", "a e", "aeioua", "\xC3\xA9", "e\xCC\x81", "\xFF" "a", "0-'",
-    "\xE2\x82\xAC\xF0\x9F\x98\x80", std::string("a\0", 2), "\xC3", "zyxwvutsrqponmlkjihgfedcba" + Repeated("\xC3\xA9", 40)};
+const std::vector<std::string> kSets{"aeiou",
+                                     "AEIOUY",
+                                     "",
+                                     " ",
+                                     "a e",
+                                     "aeioua",
+                                     "\xC3\xA9",
+                                     "e\xCC\x81",
+                                     "\xFF"
+                                     "a",
+                                     "0-'",
+                                     "\xE2\x82\xAC\xF0\x9F\x98\x80",
+                                     std::string("a\0", 2),
+                                     "\xC3",
+                                     "zyxwvutsrqponmlkjihgfedcba" + Repeated("\xC3\xA9", 40)};
 
 const std::vector<std::string> kPhrases{
-    "", " ", "   ", "x", "a", "ta ke mo", " zub atoke ", "riip", "ob bu", "ky by", "a\te", "a\t\te",
-    "ZeKo", "rock-n-roll's 1980", "caf\xC3\xA9", "cafe\xCC\x81", "CAFE\xCC\x81", "e \xCC\x81",
-    "e\xFF\xCC\x81", "\xC3 \xA9", "\xC0\xAF", "\xF0\x9F\x98\x80\xE2\x82\xAC\xF0\x9F\x98\x80",
-    std::string("\0a\0", 3), "k\xC3\xA9k\xC3\xA9", "\xE2\x82" "a",
+    "", " ", "   ", "x", "a", "ta ke mo", " zub atoke ", "riip", "ob bu", "ky by", "a\te", "a\t\te", "ZeKo",
+    "rock-n-roll's 1980", "caf\xC3\xA9", "cafe\xCC\x81", "CAFE\xCC\x81", "e \xCC\x81", "e\xFF\xCC\x81", "\xC3 \xA9",
+    "\xC0\xAF", "\xF0\x9F\x98\x80\xE2\x82\xAC\xF0\x9F\x98\x80", std::string("\0a\0", 3), "k\xC3\xA9k\xC3\xA9",
+    "\xE2\x82"
+    "a",
     // Longer than one chunk of the kernel, ASCII and not.
     Repeated("ab", 200), Repeated("ab ", 200), Repeated("a", 127), Repeated("a", 128), Repeated("a", 255),
-    Repeated("b", 300) + "a", Repeated(" ", 130) + "ab", Repeated("\xC3\xA9" "b", 130),
-    Repeated("e\xCC\x81" "b ", 130), Repeated("\xC3\xA9", 300)};
+    Repeated("b", 300) + "a", Repeated(" ", 130) + "ab",
+    Repeated("\xC3\xA9"
+             "b",
+             130),
+    Repeated("e\xCC\x81"
+             "b ",
+             130),
+    Repeated("\xC3\xA9", 300)};
 
 TEST(SetBatchKernel, AgreesWithApplyRule)
 {

@@ -30,8 +30,8 @@ protected:
     // Searches the word list for phrases that alternate like "ba".
     RunResult Search(const std::string& list, std::vector<std::string> more = {}) const
     {
-        std::vector<std::string> args{"--left", "left.txt", "--dictionary", list, "--rule", "2", "--set", "a",
-                                      "--solutions"};
+        std::vector<std::string> args{"--left", "left.txt", "--dictionary", list, "--rule", "2",
+                                      "--set",  "a",        "--solutions"};
         args.insert(args.end(), more.begin(), more.end());
         return Run(args, std::nullopt, program_);
     }
@@ -102,8 +102,9 @@ TEST_F(Dictionary, NoDicIniAnywhereIsSaid)
         ::unsetenv("XDG_CONFIG_HOME");
     }
 #endif
-    EXPECT_EQ(run.err, "vowlix-search: --dictionary small: " + exeDir_ +
-                           "Small.Dic (the default, as no Dic.ini was found): no such file\n");
+    EXPECT_EQ(run.err,
+              "vowlix-search: --dictionary small: " + exeDir_ +
+                  "Small.Dic (the default, as no Dic.ini was found): no such file\n");
     EXPECT_EQ(run.exitCode, 2);
 }
 

@@ -48,7 +48,8 @@ void PrintTo(const DiscoverCase& c, std::ostream* os) { *os << c.name; }
 
 const DiscoverCase kCases[] = {
     {"left_column_alone_rule_2",
-     "", {"--rule", "2"},
+     "",
+     {"--rule", "2"},
      "Named sets and properties every left phrase holds:\n"
      "  rule 2, vowels and Y (AEIOUY) alternate\n"
      "  rule 2, consonants without Y (BCDFGHJKLMNPQRSTVWXZ) alternate\n"
@@ -58,20 +59,27 @@ const DiscoverCase kCases[] = {
      "  AEIOUY | BDGJKLMNPSTW\n",
      0},
     // Both read the same backwards, as the properties tried by default say.
-    {"doubled_letter", "Bob\nAnna\n", {"--rule", "2", "--json"},
-     "{\"rule\":2,\"letters\":\"ABNO\",\"possible\":false,\"blocked_at\":{\"word\":2,\"phrase\":\"Anna\",\"pair\":\"NN\"},"
+    {"doubled_letter",
+     "Bob\nAnna\n",
+     {"--rule", "2", "--json"},
+     "{\"rule\":2,\"letters\":\"ABNO\",\"possible\":false,\"blocked_at\":{\"word\":2,\"phrase\":\"Anna\",\"pair\":"
+     "\"NN\"},"
      "\"groups\":[]}\n"
      "{\"property\":\"reads the same backwards\"}\n"
      "{\"property\":\"the same first and last character\"}\n",
      0},
-    {"odd_loop_text", "ab\nbc\nca\n", {"--rule", "2", "--right", "right.txt"},
+    {"odd_loop_text",
+     "ab\nbc\nca\n",
+     {"--rule", "2", "--right", "right.txt"},
      "Named sets and properties every left phrase holds, fewest solutions first:\n"
      "  no character twice: no solution\n"
      "\n"
      "Rule 2 for any letter set: no letter set lets the left column alternate.\n"
      "Left phrase 3 (ca) has CA: the neighbours before put C and A on one side.\n",
      1},
-    {"composed_and_decomposed", "Caf\xC3\xA9\ncafe\xCC\x81\n", {"--rule", "2", "--json", "--right", "right.txt"},
+    {"composed_and_decomposed",
+     "Caf\xC3\xA9\ncafe\xCC\x81\n",
+     {"--rule", "2", "--json", "--right", "right.txt"},
      "{\"rule\":2,\"letters\":\"ACF\xC3\xA9\",\"possible\":true,\"blocked_at\":null,"
      "\"groups\":[[\"A\xC3\xA9\",\"CF\"]],\"solutions\":[\"Demi Lovato\",\"Bob Dylan\"]}\n"
      "{\"rule\":2,\"named\":\"consonants\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXYZ\",\"solutions\":[\"Demi Lovato\"]}\n"
@@ -110,11 +118,13 @@ TEST_F(Discover, NoFittingSetOfTheLeftAlphabet)
 {
     Write("left.txt", "a\naa\n");
     const RunResult run = Run({"--discover", "--left", "left.txt", "--rule", "1"});
-    EXPECT_TRUE(run.out.starts_with("Named sets and properties every left phrase holds:\n"
-                                    "  rule 1, none of consonants (BCDFGHJKLMNPQRSTVWXYZ)\n"))
+    EXPECT_TRUE(
+        run.out.starts_with("Named sets and properties every left phrase holds:\n"
+                            "  rule 1, none of consonants (BCDFGHJKLMNPQRSTVWXYZ)\n"))
         << run.out;
-    EXPECT_TRUE(run.out.ends_with("\nRule 1 for any letter set: no set of the left column's 1 character\n"
-                                  "(A) gives every left phrase the same number of its letters.\n"))
+    EXPECT_TRUE(
+        run.out.ends_with("\nRule 1 for any letter set: no set of the left column's 1 character\n"
+                          "(A) gives every left phrase the same number of its letters.\n"))
         << run.out;
     EXPECT_EQ(run.exitCode, 0);
 }
@@ -126,8 +136,8 @@ TEST_F(Discover, NamedSetsThroughAWordList)
     Write("left.txt", "civic\nlivid\nmimic\n");
     Write("words.txt", "vivid\nmixed\nDIM\nlimb\nclimb\nmix\nvivid\nXII\n");
     Write("Dic.ini", "[Files]\r\nSmall Dictionary=words.txt\r\n");
-    const RunResult run = Run({"--discover", "--left", "left.txt", "--dictionary", "small", "--dic-ini", "Dic.ini",
-                               "--json"});
+    const RunResult run =
+        Run({"--discover", "--left", "left.txt", "--dictionary", "small", "--dic-ini", "Dic.ini", "--json"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     for (const char* line : {
@@ -136,7 +146,8 @@ TEST_F(Discover, NamedSetsThroughAWordList)
              "{\"rule\":2,\"letters\":\"CDILMV\",\"possible\":true,\"blocked_at\":null,\"groups\":[[\"CDLMV\",\"I\"]],"
              "\"solutions\":[\"vivid\",\"mixed\",\"DIM\",\"limb\",\"mix\"]}\n",
              // "vivid" twice in the list, once here.
-             "{\"rule\":1,\"named\":\"Roman numerals\",\"letter_set\":\"CDILMVX\",\"total\":5,\"solutions\":[\"vivid\"]}\n",
+             "{\"rule\":1,\"named\":\"Roman "
+             "numerals\",\"letter_set\":\"CDILMVX\",\"total\":5,\"solutions\":[\"vivid\"]}\n",
              "{\"rule\":1,\"named\":\"all but Roman numerals\",\"letter_set\":\"ABEFGHJKNOPQRSTUWYZ\",\"total\":0,"
              "\"solutions\":[\"vivid\",\"DIM\",\"mix\",\"XII\"]}\n",
          }) {
@@ -148,10 +159,10 @@ TEST_F(Discover, NamedSetsThroughAWordList)
 
     const RunResult text = Run({"--discover", "--left", "left.txt", "--dictionary", "small", "--dic-ini", "Dic.ini"});
     // The run that singles out one phrase comes first.
-    EXPECT_TRUE(text.out.starts_with(
-        "Named sets and properties every left phrase holds, fewest solutions first:\n"
-        "  rule 1, 5 letters of Roman numerals (CDILMVX) in each phrase: 1 solution\n"
-        "    vivid\n"))
+    EXPECT_TRUE(
+        text.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
+                             "  rule 1, 5 letters of Roman numerals (CDILMVX) in each phrase: 1 solution\n"
+                             "    vivid\n"))
         << text.out;
 }
 
@@ -164,9 +175,10 @@ TEST_F(Discover, RulesThreeAndFourAndTheProperties)
     Write("fruit.txt", "Banana\nCherry\nKiwi\nPlum\nDill\n");
     Write("fruit_right.txt", "Apple\nGrape\nLemon\nFig\nMango\n");
     const RunResult fruit = Run({"--discover", "--left", "fruit.txt", "--right", "fruit_right.txt"});
-    EXPECT_TRUE(fruit.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
-                                      "  rule 3, 1 different letter of vowels (AEIOU) in each phrase: 1 solution\n"
-                                      "    Fig\n\n"))
+    EXPECT_TRUE(
+        fruit.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
+                              "  rule 3, 1 different letter of vowels (AEIOU) in each phrase: 1 solution\n"
+                              "    Fig\n\n"))
         << fruit.out;
     const RunResult fruitJson = Run({"--discover", "--left", "fruit.txt", "--right", "fruit_right.txt", "--json"});
     EXPECT_NE(fruitJson.out.find("\n{\"rule\":3,\"named\":\"vowels\",\"letter_set\":\"AEIOU\",\"total\":1,"
@@ -177,9 +189,10 @@ TEST_F(Discover, RulesThreeAndFourAndTheProperties)
     Write("order.txt", "Abbey\nAlmost\nBiopsy\nChintz\nDirty\n");
     Write("order_right.txt", "Fancy\nHello\nEmpty\nZebra\n");
     const RunResult order = Run({"--discover", "--left", "order.txt", "--right", "order_right.txt"});
-    EXPECT_TRUE(order.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
-                                      "  in alphabetical order: 1 solution\n"
-                                      "    Empty\n\n"))
+    EXPECT_TRUE(
+        order.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
+                              "  in alphabetical order: 1 solution\n"
+                              "    Empty\n\n"))
         << order.out;
     const RunResult orderJson = Run({"--discover", "--left", "order.txt", "--right", "order_right.txt", "--json"});
     EXPECT_TRUE(orderJson.out.ends_with("\n{\"property\":\"in alphabetical order\",\"solutions\":[\"Empty\"]}\n"))
@@ -190,12 +203,13 @@ TEST_F(Discover, RulesThreeAndFourAndTheProperties)
     Write("half_right.txt", "Apple\nPapaya\nCherry\n");
     const RunResult half = Run({"--discover", "--left", "half.txt", "--right", "half_right.txt", "--rule", "4",
                                 "--property", "the same letter sum", "--json"});
-    EXPECT_EQ(half.out,
-              "{\"rule\":4,\"named\":\"vowels\",\"letter_set\":\"AEIOU\",\"solutions\":[\"Papaya\"]}\n"
-              "{\"rule\":4,\"named\":\"vowels and Y\",\"letter_set\":\"AEIOUY\",\"solutions\":[]}\n"
-              "{\"rule\":4,\"named\":\"consonants\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXYZ\",\"solutions\":[\"Papaya\"]}\n"
-              "{\"rule\":4,\"named\":\"consonants without Y\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXZ\","
-              "\"solutions\":[]}\n");
+    EXPECT_EQ(
+        half.out,
+        "{\"rule\":4,\"named\":\"vowels\",\"letter_set\":\"AEIOU\",\"solutions\":[\"Papaya\"]}\n"
+        "{\"rule\":4,\"named\":\"vowels and Y\",\"letter_set\":\"AEIOUY\",\"solutions\":[]}\n"
+        "{\"rule\":4,\"named\":\"consonants\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXYZ\",\"solutions\":[\"Papaya\"]}\n"
+        "{\"rule\":4,\"named\":\"consonants without Y\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXZ\","
+        "\"solutions\":[]}\n");
     EXPECT_EQ(half.exitCode, 0);
 }
 
@@ -212,8 +226,8 @@ TEST_F(Discover, TheLetterSumAndRuleThree)
               "  the same letter sum, 3: 1 solution\n"
               "    ba\n");
     EXPECT_EQ(sum.exitCode, 0);
-    const RunResult json = Run({"--discover", "--left", "sum.txt", "--property", "the same letter sum", "--rule", "3",
-                                "--json"});
+    const RunResult json =
+        Run({"--discover", "--left", "sum.txt", "--property", "the same letter sum", "--rule", "3", "--json"});
     EXPECT_NE(json.out.find("{\"rule\":3,\"named\":\"keyboard bottom row\",\"letter_set\":\"BCMNVXZ\","
                             "\"total\":1}\n"),
               std::string::npos)
@@ -233,9 +247,11 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 const RefusedCase kRefused[] = {
     {"letter_set", {"--set", "aeiou"}, "--discover finds the letter sets itself: give no --set or --sets"},
     {"letter_sets_file", {"--sets", "left.txt"}, "--discover finds the letter sets itself: give no --set or --sets"},
-    {"solutions", {"--solutions"},
+    {"solutions",
+     {"--solutions"},
      "--solutions cannot be used with --discover: each set's solutions are part of its output"},
-    {"no_such_property", {"--property", "palindrome"},
+    {"no_such_property",
+     {"--property", "palindrome"},
      "--property 'palindrome': no such property (--property list names them)"},
     {"missing_right_file", {"--right", "nope.txt"}, "--right nope.txt: no such file"},
 };

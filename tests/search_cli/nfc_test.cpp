@@ -23,8 +23,10 @@ TEST_P(EquivalentSpellings, FindTheOtherSpellingAsTheSolution)
 
     const auto found = [&](int rule) {
         const std::string r = std::to_string(rule);
-        return "Rule " + r + " with letter set 1, passes all left column phrases, now check possible solution words\n"
-               "Solution!!\nRule " + r + " with letter set 1, word " + c.second + " passes tests)\n";
+        return "Rule " + r +
+            " with letter set 1, passes all left column phrases, now check possible solution words\n"
+            "Solution!!\nRule " +
+            r + " with letter set 1, word " + c.second + " passes tests)\n";
     };
     const std::string rule2 =
         c.alternates ? found(2) : "True/False rule 2, letter set 1, failed at word 1 (" + std::string(c.first) + ")\n";

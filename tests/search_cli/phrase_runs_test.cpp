@@ -45,8 +45,8 @@ const PhraseRunCase kCases[] = {
      "True/False rule 4, letter set 1, failed at word 2 (Jude Law)\n"
      "True/False rule 4, letter set 2, failed at word 2 (Jude Law)\n",
      1},
-    {"sample_all_four_rules_json", With(kSample, {"--rule", "1", "--rule", "2", "--rule", "3", "--rule", "4",
-                                                  "--set", "aeiouy", "--json"}),
+    {"sample_all_four_rules_json",
+     With(kSample, {"--rule", "1", "--rule", "2", "--rule", "3", "--rule", "4", "--set", "aeiouy", "--json"}),
      "{\"rule\":1,\"letter_set_number\":1,\"letter_set\":\"aeiouy\",\"left_passed\":false,"
      "\"failed_at\":{\"word\":2,\"phrase\":\"Jude Law\"},\"solutions\":[]}\n"
      "{\"rule\":2,\"letter_set_number\":1,\"letter_set\":\"aeiouy\",\"left_passed\":true,\"failed_at\":null,"
@@ -76,26 +76,30 @@ const PhraseRunCase kCases[] = {
      "{\"rule\":3,\"letter_set_number\":1,\"letter_set\":\"aeiou\",\"left_passed\":true,\"failed_at\":null,"
      "\"solutions\":[\"Fig\"]}\n",
      0},
-    {"order_properties", With(kOrder, {"--property", "a doubled character", "--property", "in alphabetical order",
-                                       "--property", "no character twice", "--property", "the same letter sum",
-                                       "--property", "in alphabetical order"}),
+    {"order_properties",
+     With(kOrder,
+          {"--property", "a doubled character", "--property", "in alphabetical order", "--property",
+           "no character twice", "--property", "the same letter sum", "--property", "in alphabetical order"}),
      "Property \"a doubled character\", failed at word 2 (Almost)\n"
      "Property \"in alphabetical order\", passes all left column phrases, now check possible solution words\n"
      "Solution!!\nProperty \"in alphabetical order\", word Empty passes tests)\n"
      "Property \"no character twice\", failed at word 1 (Abbey)\n"
      "Property \"the same letter sum\", failed at word 2 (Almost)\n",
      0},
-    {"order_rule_4_and_property_json", With(kOrder, {"--property=in alphabetical order", "--rule", "4", "--set",
-                                                     "aeiouy", "--json"}),
+    {"order_rule_4_and_property_json",
+     With(kOrder, {"--property=in alphabetical order", "--rule", "4", "--set", "aeiouy", "--json"}),
      "{\"rule\":4,\"letter_set_number\":1,\"letter_set\":\"aeiouy\",\"left_passed\":false,"
      "\"failed_at\":{\"word\":1,\"phrase\":\"Abbey\"},\"solutions\":[]}\n"
      "{\"property\":\"in alphabetical order\",\"left_passed\":true,\"failed_at\":null,\"solutions\":[\"Empty\"]}\n",
      0},
     // "c" shares the letter sum of "ab" and its order, and is listed once.
-    {"solutions_each_once", {"--left", "ab.txt", "--right", "c_ba_xyz.txt", "--property", "the same letter sum",
-                             "--property", "in alphabetical order", "--solutions"},
-     "c\nba\nxyz\n", 0},
-    {"property_list", {"--property", "list"},
+    {"solutions_each_once",
+     {"--left", "ab.txt", "--right", "c_ba_xyz.txt", "--property", "the same letter sum", "--property",
+      "in alphabetical order", "--solutions"},
+     "c\nba\nxyz\n",
+     0},
+    {"property_list",
+     {"--property", "list"},
      "in alphabetical order\nin reverse alphabetical order\nno character twice\n"
      "every character equally often, at least twice\na doubled character\nreads the same backwards\n"
      "the same first and last character\nevery word begins with the same character\nall words of one length\n"
@@ -130,13 +134,13 @@ TEST_F(SearchCli, PropertyRunWithNoSolution)
 {
     Write("order_left.txt", kOrderLeft);
     Write("fruit_right.txt", kFruitRight);
-    const RunResult run = Run({"--left", "order_left.txt", "--right", "fruit_right.txt", "--property",
-                               "in alphabetical order", "--json"});
+    const RunResult run = Run(
+        {"--left", "order_left.txt", "--right", "fruit_right.txt", "--property", "in alphabetical order", "--json"});
     EXPECT_EQ(run.out,
               "{\"property\":\"in alphabetical order\",\"left_passed\":true,\"failed_at\":null,\"solutions\":[]}\n");
     EXPECT_EQ(run.exitCode, 1);
-    const RunResult report = Run({"--left", "order_left.txt", "--right", "fruit_right.txt", "--property",
-                                  "in alphabetical order"});
+    const RunResult report =
+        Run({"--left", "order_left.txt", "--right", "fruit_right.txt", "--property", "in alphabetical order"});
     EXPECT_EQ(report.out,
               "Property \"in alphabetical order\", passes all left column phrases, now check possible solution words\n"
               "No solution found\nProperty \"in alphabetical order\", failed all right column phrases.\n");

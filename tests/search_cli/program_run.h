@@ -17,9 +17,9 @@ struct RunResult {
 
 struct RunSpec {
     std::filesystem::path program;
-    std::vector<std::string> args;  // UTF-8
-    std::filesystem::path folder;   // the working folder; output files go here too
-    std::optional<std::filesystem::path> input;  // standard input; none: an empty one
+    std::vector<std::string> args;                // UTF-8
+    std::filesystem::path folder;                 // the working folder; output files go here too
+    std::optional<std::filesystem::path> input;   // standard input; none: an empty one
     std::optional<std::filesystem::path> output;  // standard output; none: a file read back
 };
 

@@ -40,8 +40,8 @@ TEST_F(SearchCli, SampleReportIsTheWindowsReport)
 struct OptionCase {
     const char* name;
     std::vector<std::string> args;
-    const char* input;   // file for standard input, or nullptr
-    std::string out;     // expected standard output; "@file" names a file of expectations
+    const char* input;  // file for standard input, or nullptr
+    std::string out;    // expected standard output; "@file" names a file of expectations
     int exitCode;
 };
 
@@ -72,40 +72,58 @@ const OptionCase kOptionCases[] = {
     {"rule_2_one_set", Sample({"--rule=2", "--set", "aeiouy"}), nullptr, kRule2Set2, 0},
     {"rules_in_list_order", Sample({"--rule", "2", "--rule", "1", "--set", "aeiouy"}), nullptr,
      "Letter count rule 1, letter set 1, failed at word 2 (Jude Law)\n" + kRule2Set2, 0},
-    {"no_solution", {"--left", "left.txt", "--right", "dylan.txt", "--rule", "2", "--set", "aeiouy"}, nullptr,
+    {"no_solution",
+     {"--left", "left.txt", "--right", "dylan.txt", "--rule", "2", "--set", "aeiouy"},
+     nullptr,
      "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words\n"
      "No solution found\nRule 2 with letter set 1, failed all right column phrases.\n",
      1},
-    {"no_solution_json", {"--left", "left.txt", "--right", "dylan.txt", "--rule", "2", "--set", "aeiouy", "--json"},
+    {"no_solution_json",
+     {"--left", "left.txt", "--right", "dylan.txt", "--rule", "2", "--set", "aeiouy", "--json"},
      nullptr,
      "{\"rule\":2,\"letter_set_number\":1,\"letter_set\":\"aeiouy\",\"left_passed\":true,\"failed_at\":null,"
      "\"solutions\":[]}\n",
      1},
     // "ta" qualifies twice in each of two runs, "xa" in both: each once.
-    {"solutions_each_once", {"--left", "ba.txt", "--right", "tata.txt", "--set", "a", "--solutions"}, nullptr,
-     "ta\nxa\n", 0},
+    {"solutions_each_once",
+     {"--left", "ba.txt", "--right", "tata.txt", "--set", "a", "--solutions"},
+     nullptr,
+     "ta\nxa\n",
+     0},
     // Read one after another; the first list's last line has no line break
     // and still stays a phrase of its own.
-    {"right_column_from_several_lists", {"--left", "ba.txt", "--right", "unended.txt", "--right", "empty.txt",
-                                         "--right=-", "--set", "a", "--rule", "2", "--solutions"},
-     "crlf.txt", "ta\npa\nma\n", 0},
+    {"right_column_from_several_lists",
+     {"--left", "ba.txt", "--right", "unended.txt", "--right", "empty.txt", "--right=-", "--set", "a", "--rule", "2",
+      "--solutions"},
+     "crlf.txt",
+     "ta\npa\nma\n",
+     0},
     {"empty_letter_set_file", Sample({"--sets", "empty.txt"}), nullptr, "", 1},
     // A set's line keeps a CR of its own (the one before LF ends the line):
     // "aeiou\r" and "\r" count the CR, so only "to\rdo" matches "to\rdo".
-    {"letter_sets_ending_in_cr", {"--left", "crleft.txt", "--right", "crright.txt", "--sets", "crsets.txt",
-                                  "--rule", "1", "--solutions"},
-     nullptr, "to\rdo\n", 0},
-    {"empty_right_column", {"--left", "left.txt", "--right", "empty.txt", "--rule", "2", "--set", "aeiouy"}, nullptr,
+    {"letter_sets_ending_in_cr",
+     {"--left", "crleft.txt", "--right", "crright.txt", "--sets", "crsets.txt", "--rule", "1", "--solutions"},
+     nullptr,
+     "to\rdo\n",
+     0},
+    {"empty_right_column",
+     {"--left", "left.txt", "--right", "empty.txt", "--rule", "2", "--set", "aeiouy"},
+     nullptr,
      "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words\n"
      "No solution found\nRule 2 with letter set 1, failed all right column phrases.\n",
      1},
-    {"empty_device_as_right_column", {"--left", "left.txt", "--right", kEmptyDevice, "--rule", "2", "--set", "aeiouy"},
+    {"empty_device_as_right_column",
+     {"--left", "left.txt", "--right", kEmptyDevice, "--rule", "2", "--set", "aeiouy"},
      nullptr,
      "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words\n"
      "No solution found\nRule 2 with letter set 1, failed all right column phrases.\n",
      1},
     {"version", {"--version"}, nullptr, "vowlix-search (Vowlix) " VOWLIX_VERSION "\n", 0},
-    {"version_before_a_bad_option", {"--version", "--bogus"}, nullptr, "vowlix-search (Vowlix) " VOWLIX_VERSION "\n", 0},
+    {"version_before_a_bad_option",
+     {"--version", "--bogus"},
+     nullptr,
+     "vowlix-search (Vowlix) " VOWLIX_VERSION "\n",
+     0},
 };
 
 // Test names say what a case is; its bytes say nothing.
@@ -160,7 +178,8 @@ struct ErrorCase {
 };
 
 const ErrorCase kErrorCases[] = {
-    {"no_argument", {},
+    {"no_argument",
+     {},
      "no columns: name them with --left FILE and --right FILE or --dictionary LIST\n"
      "Try 'vowlix-search --help' for more information."},
     {"unknown_option", Sample({"--bogus"}), "unknown option '--bogus' (see --help)"},
@@ -170,18 +189,20 @@ const ErrorCase kErrorCases[] = {
     {"given_twice", Sample({"--left", "left.txt"}), "option '--left' given twice"},
     {"no_such_rule", Sample({"--rule", "5"}), "--rule '5': no such rule (1, 2, 3 or 4)"},
     {"letter_set_of_two_lines", Sample({"--set", "ae\niou"}), "--set: a letter set is one line, with no line break"},
-    {"no_such_word_list", {"--left", "left.txt", "--dictionary", "huge"},
+    {"no_such_word_list",
+     {"--left", "left.txt", "--dictionary", "huge"},
      "--dictionary 'huge': no such word list (small, medium or large)"},
     {"no_left_column", {"--right", "right.txt"}, "no left column: name its file with --left FILE"},
-    {"no_right_column", {"--left", "left.txt"},
+    {"no_right_column",
+     {"--left", "left.txt"},
      "no right column: give --right FILE or --dictionary small|medium|large"},
     {"two_right_columns", Sample({"--dictionary", "small"}),
      "--right and --dictionary both name the right column: give one"},
     {"dic_ini_without_dictionary", Sample({"--dic-ini", "Dic.ini"}), "--dic-ini is read only for --dictionary"},
     {"two_formats", Sample({"--solutions", "--json"}), "--solutions and --json cannot be used together"},
-    {"standard_input_twice", {"--left", "-", "--right", "-"},
-     "'-' (standard input) can be read for one input only"},
-    {"standard_input_twice_on_the_right", {"--left", "left.txt", "--right", "-", "--right", "-"},
+    {"standard_input_twice", {"--left", "-", "--right", "-"}, "'-' (standard input) can be read for one input only"},
+    {"standard_input_twice_on_the_right",
+     {"--left", "left.txt", "--right", "-", "--right", "-"},
      "'-' (standard input) can be read for one input only"},
     {"second_right_list_missing", Sample({"--right", "nope.txt"}), "--right nope.txt: no such file"},
     {"unexpected_argument", Sample({"words.txt"}),
@@ -191,13 +212,17 @@ const ErrorCase kErrorCases[] = {
     {"missing_file", {"--left", "nope.txt", "--right", "right.txt"}, "--left nope.txt: no such file"},
     {"missing_sets_file", Sample({"--sets", "nope.txt"}), "--sets nope.txt: no such file"},
     {"folder", {"--left", "left.txt", "--right", "folder"}, "--right folder: is a folder, not a file"},
-    {"empty_left_column", {"--left", "empty.txt", "--right", "right.txt"},
+    {"empty_left_column",
+     {"--left", "empty.txt", "--right", "right.txt"},
      "--left empty.txt: no phrase in the left column"},
-    {"empty_device_as_left_column", {"--left", kEmptyDevice, "--right", "right.txt"},
+    {"empty_device_as_left_column",
+     {"--left", kEmptyDevice, "--right", "right.txt"},
      std::string("--left ") + kEmptyDevice + ": no phrase in the left column"},
-    {"empty_left_column_from_standard_input", {"--left", "-", "--right", "right.txt"},
+    {"empty_left_column_from_standard_input",
+     {"--left", "-", "--right", "right.txt"},
      "--left standard input: no phrase in the left column"},
-    {"missing_dic_ini", {"--left", "left.txt", "--dictionary", "small", "--dic-ini", "nope.ini"},
+    {"missing_dic_ini",
+     {"--left", "left.txt", "--dictionary", "small", "--dic-ini", "nope.ini"},
      "--dic-ini nope.ini: no such file"},
 };
 

@@ -16,7 +16,10 @@
 
 namespace vowlix::search_test {
 
-std::filesystem::path PathOf(std::string_view utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())); }
+std::filesystem::path PathOf(std::string_view utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 std::string TextOf(const std::filesystem::path& path)
 {
@@ -49,7 +52,7 @@ void SearchCli::SetUp()
     // The process's own number and a random one: several builds of these
     // tests may run at once on one machine, each in folders of its own.
     std::string name = std::string("vowlix-search-") + test->test_suite_name() + "-" + test->name() + "-" +
-                       std::to_string(ProcessNumber()) + "-" + std::to_string(std::random_device()());
+        std::to_string(ProcessNumber()) + "-" + std::to_string(std::random_device()());
     for (char& c : name) {
         if (c == '/') c = '-';
     }
@@ -75,7 +78,8 @@ std::filesystem::path SearchCli::Write(std::string_view name, std::string_view b
 RunResult SearchCli::Run(std::vector<std::string> args, std::optional<std::string> input,
                          std::optional<std::filesystem::path> program) const
 {
-    RunSpec request{program ? *program : SystemPath(VOWLIX_SEARCH_EXE), std::move(args), folder_, std::nullopt, std::nullopt};
+    RunSpec request{program ? *program : SystemPath(VOWLIX_SEARCH_EXE), std::move(args), folder_, std::nullopt,
+                    std::nullopt};
     if (input) request.input = folder_ / PathOf(*input);
     return RunProgram(request);
 }

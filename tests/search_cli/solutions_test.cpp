@@ -88,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RunCase{"both_rules_both_sets", {}},
                       RunCase{"rule_2_first_set_fails", {"--rule", "2", "--set", "xyz", "--set", "aeiouy"}},
                       // More sets than one batch holds.
-                      RunCase{"nine_sets", {"--set", "a", "--set", "e", "--set", "i", "--set", "o", "--set", "u",
-                                            "--set", "y", "--set", "ae", "--set", "io", "--set", "aeiou"}}),
+                      RunCase{"nine_sets",
+                              {"--set", "a", "--set", "e", "--set", "i", "--set", "o", "--set", "u", "--set", "y",
+                               "--set", "ae", "--set", "io", "--set", "aeiou"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Equal texts are one phrase whatever ends their lines; a CR that no LF
@@ -98,7 +99,8 @@ TEST_F(SearchCli, SolutionsTellLinesApartByTheirText)
 {
     Write("left.txt", "ba\n");
     Write("right.txt", "ta\r\nta\nt\nta\r\nat\nta\r");
-    const RunResult run = Run({"--left", "left.txt", "--right", "right.txt", "--rule", "2", "--set", "a", "--solutions"});
+    const RunResult run =
+        Run({"--left", "left.txt", "--right", "right.txt", "--rule", "2", "--set", "a", "--solutions"});
     EXPECT_EQ(run.out, "ta\nt\nat\nta\r\n");
     EXPECT_EQ(run.exitCode, 0);
 }

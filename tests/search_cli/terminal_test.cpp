@@ -72,7 +72,7 @@ protected:
             ::ioctl(slave, TIOCSCTTY, 0);
             const int in = ::open("/dev/null", O_RDONLY);
             const int out = output == Output::Terminal ? slave
-                            : output == Output::File   ? ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
+                : output == Output::File               ? ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
                                                        : pipeEnds[1];
             if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(slave, 2) < 0 ||
                 ::chdir(folder_.c_str()) != 0) {
@@ -126,7 +126,8 @@ protected:
         std::string right;
         for (int i = 0; i < count; ++i) {
             right += "ta";
-            for (int digits = i, n = 0; n < 5; ++n, digits /= 10) right += std::string(1, "bcdfghjklm"[digits % 10]) + "a";
+            for (int digits = i, n = 0; n < 5; ++n, digits /= 10)
+                right += std::string(1, "bcdfghjklm"[digits % 10]) + "a";
             right.back() = '\n';
         }
         Write("left.txt", "ba\n");
@@ -155,9 +156,9 @@ TEST_F(Terminal, ProgressIsDrawnWhileOutputWaitsOnAPipe)
 {
     constexpr int kPhrases = 20'000;
     WriteColumns(kPhrases);
-    const TerminalRun run = Start(
-        Search({"--left", "left.txt", "--right", "right.txt", "--rule", "2", "--set", "a", "--set", "a", "--solutions"}),
-        Output::SlowPipe);
+    const TerminalRun run = Start(Search({"--left", "left.txt", "--right", "right.txt", "--rule", "2", "--set", "a",
+                                          "--set", "a", "--solutions"}),
+                                  Output::SlowPipe);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), kPhrases);
     EXPECT_NE(run.terminal.find("\rvowlix-search: searching, 20000 solutions so far ("), std::string::npos)

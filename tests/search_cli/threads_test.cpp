@@ -59,9 +59,7 @@ TEST_P(Threads, PrintWhatOneThreadPrints)
 }
 
 INSTANTIATE_TEST_SUITE_P(SearchCli, Threads, ::testing::Values("", "--solutions", "--json"),
-                         [](const auto& info) {
-                             return std::string(*info.param == '\0' ? "report" : info.param + 2);
-                         });
+                         [](const auto& info) { return std::string(*info.param == '\0' ? "report" : info.param + 2); });
 
 // More letter sets than one batch holds, a left column that fails some
 // runs, a right column with no solution and one that is empty.
@@ -92,8 +90,7 @@ TEST_F(SearchCli, ThreadsMustBeACountFromOne)
     Write("right.txt", "bana\n");
     for (const char* n : {"0", "x", "1025", "-2", "99999", ""}) {
         const RunResult run = Run({"--left", "left.txt", "--right", "right.txt", "--threads", n});
-        EXPECT_EQ(run.err, "vowlix-search: --threads '" + std::string(n) +
-                               "': not a number of threads (1 to 1024)\n");
+        EXPECT_EQ(run.err, "vowlix-search: --threads '" + std::string(n) + "': not a number of threads (1 to 1024)\n");
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.exitCode, 2);
     }

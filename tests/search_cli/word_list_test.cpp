@@ -28,7 +28,10 @@ using namespace std::string_literals;
 // Alternation with the vowels: "Sofa Bed" once its blank and CR LF are gone,
 // a byte that is not UTF-8 and a NUL as characters of their own, and "ä" as
 // one character, not two bytes.
-const std::string kOddList = "Sofa Bed\r\na\xff" "a\r\na\0a\r\nKate Moss\r\n\xc3\xa4" "a\r\npa"s;
+const std::string kOddList =
+    "Sofa Bed\r\na\xff"
+    "a\r\na\0a\r\nKate Moss\r\n\xc3\xa4"
+    "a\r\npa"s;
 
 TEST_F(SearchCli, WordListLinesAreReadAsTheBoxesReadThem)
 {
@@ -36,10 +39,15 @@ TEST_F(SearchCli, WordListLinesAreReadAsTheBoxesReadThem)
     Write("odd.txt", kOddList);
     const RunResult run = Run({"--left", "left.txt", "--right", "odd.txt", "--rule", "2", "--set", "aeiou"});
     const std::string solution = "Solution!!\nRule 2 with letter set 1, word ";
-    EXPECT_EQ(run.out, "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words\n" +
-                           solution + "Sofa Bed passes tests)\n" + solution + "a\xff" "a passes tests)\n" + solution +
-                           "a\0a passes tests)\n"s + solution + "\xc3\xa4" "a passes tests)\n" + solution +
-                           "pa passes tests)\n");
+    EXPECT_EQ(run.out,
+              "Rule 2 with letter set 1, passes all left column phrases, now check possible solution words\n" +
+                  solution + "Sofa Bed passes tests)\n" + solution +
+                  "a\xff"
+                  "a passes tests)\n" +
+                  solution + "a\0a passes tests)\n"s + solution +
+                  "\xc3\xa4"
+                  "a passes tests)\n" +
+                  solution + "pa passes tests)\n");
     EXPECT_EQ(run.exitCode, 0);
 }
 
@@ -49,20 +57,26 @@ TEST_F(SearchCli, JsonWritesEveryPhraseAsValidText)
     Write("odd.txt", kOddList);
     const RunResult run =
         Run({"--left", "left.txt", "--right", "odd.txt", "--rule", "2", "--set", "a\"e\\iou", "--json"});
-    EXPECT_EQ(run.out, "{\"rule\":2,\"letter_set_number\":1,\"letter_set\":\"a\\\"e\\\\iou\",\"left_passed\":true,"
-                       "\"failed_at\":null,\"solutions\":[\"Sofa Bed\",\"a\\ufffda\",\"a\\u0000a\",\"\xc3\xa4" "a\","
-                       "\"pa\"]}\n");
+    EXPECT_EQ(run.out,
+              "{\"rule\":2,\"letter_set_number\":1,\"letter_set\":\"a\\\"e\\\\iou\",\"left_passed\":true,"
+              "\"failed_at\":null,\"solutions\":[\"Sofa Bed\",\"a\\ufffda\",\"a\\u0000a\",\"\xc3\xa4"
+              "a\","
+              "\"pa\"]}\n");
     EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST_F(SearchCli, NonAsciiFileNamesAndLetterSets)
 {
     Write("l\xc3\xa4nge links.txt", "b\xc3\xa4\n");
-    Write("w\xc3\xb6rter \xc3\xa4.txt", "c\xc3\xa4\ncc\n\xc3\xa4" "b\nC\xc3\x84\n");
+    Write("w\xc3\xb6rter \xc3\xa4.txt",
+          "c\xc3\xa4\ncc\n\xc3\xa4"
+          "b\nC\xc3\x84\n");
     const RunResult run = Run({"--left", "l\xc3\xa4nge links.txt", "--right", "w\xc3\xb6rter \xc3\xa4.txt", "--rule",
                                "2", "--set", "\xc3\xa4", "--solutions"});
     // Upper-casing changes a to z only: "Ä" is not in the set "ä".
-    EXPECT_EQ(run.out, "c\xc3\xa4\n\xc3\xa4" "b\n");
+    EXPECT_EQ(run.out,
+              "c\xc3\xa4\n\xc3\xa4"
+              "b\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 0);
 }
@@ -93,7 +107,8 @@ TEST_F(SearchCli, MillionLineWordList)
     Write("left.txt", "ba\n");
     Write("long.txt", list);
 
-    const RunResult listed = Run({"--left", "left.txt", "--right", "long.txt", "--rule", "2", "--set", "a", "--solutions"});
+    const RunResult listed =
+        Run({"--left", "left.txt", "--right", "long.txt", "--rule", "2", "--set", "a", "--solutions"});
     EXPECT_TRUE(listed.out == solutions) << "solution lines differ; " << listed.out.size() << " bytes";
     EXPECT_EQ(listed.exitCode, 0);
 
@@ -127,8 +142,8 @@ TEST_F(SearchCli, NamedPipeIsReadToItsEnd)
     Write("left.txt", "ba\n");
     const std::string name = "\\\\.\\pipe\\vowlix-search-test-" + std::to_string(GetCurrentProcessId());
     const std::wstring wide(name.begin(), name.end());
-    const HANDLE pipe = CreateNamedPipeW(wide.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096,
-                                         0, nullptr);
+    const HANDLE pipe =
+        CreateNamedPipeW(wide.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
     std::thread server([pipe] {
         if (ConnectNamedPipe(pipe, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) {
@@ -185,7 +200,9 @@ TEST_F(SearchCli, ProcessSubstitutionAndDevStdin)
         {"/bin/bash",
          {"-c", "printf 'ta\\nxx\\n' | \"$0\" --left <(printf 'ba\\n') --right /dev/stdin --rule 2 --set a --solutions",
           exe},
-         folder_, std::nullopt, std::nullopt});
+         folder_,
+         std::nullopt,
+         std::nullopt});
     EXPECT_EQ(run.out, "ta\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 0);
@@ -216,8 +233,9 @@ TEST_F(SearchCli, StandardInputFromAPipe)
     });
     const RunResult run = Run({"--left", "-", "--right", "right.txt", "--rule", "2", "--set", "a", "--json"}, "pipe");
     writer.join();
-    EXPECT_EQ(run.out, "{\"rule\":2,\"letter_set_number\":1,\"letter_set\":\"a\",\"left_passed\":true,"
-                       "\"failed_at\":null,\"solutions\":[\"ta\"]}\n");
+    EXPECT_EQ(run.out,
+              "{\"rule\":2,\"letter_set_number\":1,\"letter_set\":\"a\",\"left_passed\":true,"
+              "\"failed_at\":null,\"solutions\":[\"ta\"]}\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exitCode, 0);
 }
@@ -227,8 +245,11 @@ TEST_F(SearchCli, FullDiskIsAnError)
 {
     Write("left.txt", "ba\n");
     Write("right.txt", "ta\n");
-    RunSpec request{SystemPath(VOWLIX_SEARCH_EXE), {"--left", "left.txt", "--right", "right.txt"}, folder_,
-                 std::nullopt, "/dev/full"};
+    RunSpec request{SystemPath(VOWLIX_SEARCH_EXE),
+                    {"--left", "left.txt", "--right", "right.txt"},
+                    folder_,
+                    std::nullopt,
+                    "/dev/full"};
     const RunResult run = RunProgram(request);
     EXPECT_EQ(run.err, "vowlix-search: cannot write to standard output\n");
     EXPECT_EQ(run.exitCode, 2);

@@ -20,8 +20,8 @@ namespace vowlix::nfc_cases {
 struct NfcCase {
     const char* name;
     const char* letterSet;
-    const char* first;   // one spelling of the phrase
-    const char* second;  // a canonically equivalent spelling
+    const char* first;      // one spelling of the phrase
+    const char* second;     // a canonically equivalent spelling
     std::size_t setLength;  // L: characters of the set once normalised
     int total;              // rule 1: Counts[0]
     bool alternates;        // rule 2: Passed
@@ -46,7 +46,12 @@ inline constexpr NfcCase kCases[] = {
     // Diaeresis: "naïve" with ï as one character or as i + U+0308.
     {"Diaeresis", "aeiou", "na\xC3\xAFve", "nai\xCC\x88ve", 5, 2, false},
     // A singleton: the Angstrom sign U+212B is Å (U+00C5) in NFC.
-    {"AngstromSign", "\xC3\x85", "\xE2\x84\xAB" "b", "A\xCC\x8A" "b", 1, 1, true},
+    {"AngstromSign", "\xC3\x85",
+     "\xE2\x84\xAB"
+     "b",
+     "A\xCC\x8A"
+     "b",
+     1, 1, true},
     // Hangul syllables against their conjoining jamo.
     {"Hangul", "\xED\x95\x9C", "\xED\x95\x9C\xEA\xB8\x80",
      "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xB3\xE1\x86\xAF", 1, 1, true},

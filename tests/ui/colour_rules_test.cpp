@@ -14,10 +14,8 @@ TEST(ContrastRatio, MatchesTheKnownRatios)
         double ratio;
     };
     const Pair pairs[] = {
-        {Rgb(0, 0, 0), Rgb(255, 255, 255), 21.0},
-        {Rgb(255, 255, 255), Rgb(0, 0, 0), 21.0},
-        {Rgb(192, 220, 192), Rgb(192, 220, 192), 1.0},
-        {Rgb(0, 0, 255), Rgb(255, 255, 255), 8.59},
+        {Rgb(0, 0, 0), Rgb(255, 255, 255), 21.0},       {Rgb(255, 255, 255), Rgb(0, 0, 0), 21.0},
+        {Rgb(192, 220, 192), Rgb(192, 220, 192), 1.0},  {Rgb(0, 0, 255), Rgb(255, 255, 255), 8.59},
         {Rgb(118, 118, 118), Rgb(255, 255, 255), 4.54},  // the grey that just passes
         {Rgb(0, 0, 255), Rgb(32, 32, 32), 1.90},         // the blue link on a dark strip
     };

@@ -54,8 +54,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("rules") << "Label2" << "RulesBox" << "Rules";
-        QTest::newRow("letter sets") << "Label3" << "LettersMemo" << "Letter sets to test";
+        QTest::newRow("rules") << "Label2"
+                               << "RulesBox"
+                               << "Rules";
+        QTest::newRow("letter sets") << "Label3"
+                                     << "LettersMemo"
+                                     << "Letter sets to test";
     }
 
     void captionsAreNamedByTheirTextAndLabelTheirControls()

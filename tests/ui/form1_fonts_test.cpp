@@ -74,8 +74,8 @@ private slots:
         }
         QStyleOptionButton button;
         button.initFrom(form->SearchBtn);
-        const QRect contents = form->SearchBtn->style()->subElementRect(QStyle::SE_PushButtonContents, &button,
-                                                                         form->SearchBtn);
+        const QRect contents =
+            form->SearchBtn->style()->subElementRect(QStyle::SE_PushButtonContents, &button, form->SearchBtn);
         QVERIFY(fits(*form->SearchBtn, form->SearchBtn->text(), contents.width()));
         for (int row = 0; row < form->RulesBox->count(); ++row) {
             const QString caption = form->RulesBox->item(row)->text();

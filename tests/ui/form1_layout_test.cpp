@@ -79,12 +79,10 @@ TEST(Form1Layout, InstructionsAndStatementHaveTheirLines)
     ASSERT_EQ(memo1.size(), 5u);
     EXPECT_EQ(memo1[1], "");
 
-    EXPECT_EQ(BoxLines(TextOf("ResultsMemo")),
-              (std::vector<std::string_view>{"Results display here", "", "", "", ""}));
+    EXPECT_EQ(BoxLines(TextOf("ResultsMemo")), (std::vector<std::string_view>{"Results display here", "", "", "", ""}));
     EXPECT_EQ(std::vector<std::string_view>(RulesBoxItems().begin(), RulesBoxItems().end()),
-              (std::vector<std::string_view>{
-                  "1:  Vowel counts per word (total and by letter)",
-                  "2: Vowel and non-vowels (consonants) alternate in de-blanked phrase."}));
+              (std::vector<std::string_view>{"1:  Vowel counts per word (total and by letter)",
+                                             "2: Vowel and non-vowels (consonants) alternate in de-blanked phrase."}));
 }
 
 TEST(Form1Layout, NamesAreUniqueAndParentsComeFirst)

@@ -84,8 +84,7 @@ void Paste(QPlainTextEdit* box, const QString& text)
 
 // Closes the next modal message box the way a user would, handing it to
 // `inspect` first; `close` presses its OK button.
-void CloseNextBox(const std::function<void(QMessageBox&)>& inspect,
-                  const std::function<void(QMessageBox&)>& close)
+void CloseNextBox(const std::function<void(QMessageBox&)>& inspect, const std::function<void(QMessageBox&)>& close)
 {
     auto* timer = new QTimer;
     timer->setInterval(20);
@@ -112,9 +111,13 @@ private:
 
     void RecordNotices()
     {
-        form->SetNotice([this](const std::string& text) { notices.emplace_back(text, Paragraphs(*form->ResultsMemo)); });
+        form->SetNotice(
+            [this](const std::string& text) { notices.emplace_back(text, Paragraphs(*form->ResultsMemo)); });
     }
-    void Tick(int row) { QTest::mouseClick(form->RulesBox->viewport(), Qt::LeftButton, {}, CheckBoxCentre(*form->RulesBox, row)); }
+    void Tick(int row)
+    {
+        QTest::mouseClick(form->RulesBox->viewport(), Qt::LeftButton, {}, CheckBoxCentre(*form->RulesBox, row));
+    }
     void ClickSearch() { QTest::mouseClick(form->SearchBtn, Qt::LeftButton); }
 
 private slots:
@@ -142,8 +145,7 @@ private slots:
         QCOMPARE(form->RulesBox->count(), 2);
         QVERIFY(!form->RulesBox->Checked(0) && !form->RulesBox->Checked(1));
         QCOMPARE(BoxText(*form->LettersMemo), QByteArray("aeiou\naeiouy"));
-        QCOMPARE(Paragraphs(*form->ResultsMemo),
-                 (QStringList{"Results display here", "", "", "", "", ""}));
+        QCOMPARE(Paragraphs(*form->ResultsMemo), (QStringList{"Results display here", "", "", "", "", ""}));
 
         ClickSearch();
         QCOMPARE(Paragraphs(*form->ResultsMemo), QStringList{});
@@ -196,31 +198,41 @@ private slots:
         QTest::addColumn<QStringList>("report");
         QTest::addColumn<int>("noticeCount");
         const QString failLadyGaga = "True/False rule 2, letter set 1, failed at word 4 (Lady Gaga)";
-        const QString passed2 = "Rule 2 with letter set 2, passes all left column phrases, now check possible solution words";
+        const QString passed2 =
+            "Rule 2 with letter set 2, passes all left column phrases, now check possible solution words";
         const QString solved = "Solution!!" + kLineSeparator + "Rule %1 with letter set %2, word %3 passes tests)";
         QTest::newRow("final line break adds no letter set")
-            << "LettersMemo" << "aeiou\naeiouy\n" << 2
-            << QStringList{failLadyGaga, passed2, solved.arg(2).arg(2).arg("Demi Lovato")} << 1;
+            << "LettersMemo"
+            << "aeiou\naeiouy\n"
+            << 2 << QStringList{failLadyGaga, passed2, solved.arg(2).arg(2).arg("Demi Lovato")} << 1;
         QTest::newRow("inner empty line is an empty letter set")
-            << "LettersMemo" << "aeiou\n\naeiouy" << 1
+            << "LettersMemo"
+            << "aeiou\n\naeiouy" << 1
             << QStringList{"Letter count rule 1, letter set 1, failed at word 2 (Jude Law)",
-                           "Rule 1 with letter set 2, passes all left column phrases, now check possible solution words",
-                           solved.arg(1).arg(2).arg("Tina Turner"), solved.arg(1).arg(2).arg("Demi Lovato"),
-                           solved.arg(1).arg(2).arg("Bob Dylan"), solved.arg(1).arg(2).arg("Kate Moss"),
+                           "Rule 1 with letter set 2, passes all left column phrases, now check possible solution "
+                           "words",
+                           solved.arg(1).arg(2).arg("Tina Turner"),
+                           solved.arg(1).arg(2).arg("Demi Lovato"),
+                           solved.arg(1).arg(2).arg("Bob Dylan"),
+                           solved.arg(1).arg(2).arg("Kate Moss"),
                            "Letter count rule 1, letter set 3, failed at word 2 (Jude Law)"}
             << 4;
         QTest::newRow("inner empty line is an empty phrase")
-            << "TestList1" << "Pele\n\nJude Law" << 1
+            << "TestList1"
+            << "Pele\n\nJude Law" << 1
             << QStringList{"Letter count rule 1, letter set 1, failed at word 2 ()",
                            "Letter count rule 1, letter set 2, failed at word 2 ()"}
             << 0;
         QTest::newRow("empty right column")
-            << "TestList2" << "" << 2
+            << "TestList2"
+            << "" << 2
             << QStringList{failLadyGaga, passed2,
-                           "No solution found" + kLineSeparator + "Rule 2 with letter set 2, failed all right column phrases."}
+                           "No solution found" + kLineSeparator +
+                               "Rule 2 with letter set 2, failed all right column phrases."}
             << 0;
         QTest::newRow("a long line wraps and is read whole")
-            << "TestList2" << "Bob Dylan\nDemi Lovato Demi Lovato Demi Lovato Demi Lovato" << 2
+            << "TestList2"
+            << "Bob Dylan\nDemi Lovato Demi Lovato Demi Lovato Demi Lovato" << 2
             << QStringList{failLadyGaga, passed2,
                            solved.arg(2).arg(2).arg("Demi Lovato Demi Lovato Demi Lovato Demi Lovato")}
             << 1;
@@ -284,8 +296,8 @@ private slots:
 
     void tabGoesRoundTheBoxesBothWays()
     {
-        const std::vector<QWidget*> order{form->SearchBtn, form->ResultsMemo, form->Memo4, form->TestList1,
-                                          form->TestList2, form->RulesBox, form->LettersMemo, form->Memo1};
+        const std::vector<QWidget*> order{form->SearchBtn, form->ResultsMemo, form->Memo4,       form->TestList1,
+                                          form->TestList2, form->RulesBox,    form->LettersMemo, form->Memo1};
         for (QWidget* expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -301,8 +313,8 @@ private slots:
     void returnBreaksLinesAndPressesOnlyTheFocusedButton()
     {
         Tick(1);
-        for (QPlainTextEdit* box : {form->Memo1, form->ResultsMemo, form->Memo4, form->TestList1,
-                                    form->TestList2, form->LettersMemo}) {
+        for (QPlainTextEdit* box :
+             {form->Memo1, form->ResultsMemo, form->Memo4, form->TestList1, form->TestList2, form->LettersMemo}) {
             box->setFocus();
             box->moveCursor(QTextCursor::End);
             const int blocks = box->document()->blockCount();
@@ -369,7 +381,8 @@ private slots:
             for (const ControlSpec& row : Form1Controls()) {
                 if (row.parent != "Panel1" || row.name == "Memo1" || row.looks.autoSize) continue;
                 auto* widget = form->findChild<QWidget*>(QString::fromUtf8(row.name.data(), row.name.size()));
-                QCOMPARE(widget->geometry(), QRect(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height));
+                QCOMPARE(widget->geometry(),
+                         QRect(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height));
             }
         }
     }
@@ -380,10 +393,10 @@ private slots:
         const QSize screen = form->screen()->geometry().size();
         const QSize frame = form->frameGeometry().size();
         const QPoint expected = screen == QSize(1280, 800) && frame == QSize(1123, 689) ? QPoint(78, 55)
-                              : screen == QSize(1280, 800) && frame == QSize(1127, 693) ? QPoint(76, 53)
-                              : screen == QSize(800, 600)                               ? QPoint(0, 0)
-                              : screen == QSize(960, 540) ? QPoint((960 - frame.width()) / 2, (540 - frame.height()) / 2)
-                                                                                         : QPoint(-1, -1);
+            : screen == QSize(1280, 800) && frame == QSize(1127, 693)                   ? QPoint(76, 53)
+            : screen == QSize(800, 600)                                                 ? QPoint(0, 0)
+            : screen == QSize(960, 540) ? QPoint((960 - frame.width()) / 2, (540 - frame.height()) / 2)
+                                        : QPoint(-1, -1);
         QCOMPARE(form->frameGeometry().topLeft(), expected);
     }
 
@@ -451,8 +464,8 @@ private slots:
     void anyPastedTextIsSearched()
     {
         QString junk;
-        const QString pieces[] = {QString(QChar(0)), "Ωμέγα", "中文字", "\u202Eabc", "🙂", "<b>x</b>",
-                                  QString(QChar(0xD800)), "\t", " y "};
+        const QString pieces[] = {QString(QChar(0)),      "Ωμέγα", "中文字", "\u202Eabc", "🙂", "<b>x</b>",
+                                  QString(QChar(0xD800)), "\t",    " y "};
         for (int i = 0; i < 200000; ++i) {
             junk += pieces[i % 9];
             if (i % 7 == 0) junk += QLatin1Char('\n');

@@ -22,7 +22,8 @@ QPalette DarkPalette()
 {
     QPalette dark;
     const QColor window(49, 54, 59), base(35, 38, 41), text(252, 252, 252);
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase}) dark.setColor(role, window);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, window);
     dark.setColor(QPalette::Base, base);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText,
                                      QPalette::HighlightedText}) {
@@ -67,8 +68,8 @@ QImage Drawn(QWidget* widget) { return widget->grab().toImage().convertToFormat(
 // The one-pixel ring just inside `area`'s edge.
 bool OnRing(const QRect& area, const QPoint& p)
 {
-    return area.contains(p) && (p.x() == area.left() || p.x() == area.right() || p.y() == area.top() ||
-                                p.y() == area.bottom());
+    return area.contains(p) &&
+        (p.x() == area.left() || p.x() == area.right() || p.y() == area.top() || p.y() == area.bottom());
 }
 
 // The pixels of `after` that differ from `before`, of images alike in size.
@@ -138,9 +139,10 @@ private:
         };
         for (const Box& box : boxes) {
             const Measured m = MeasureText(box.widget, box.area);
-            QVERIFY2(m.contrast >= 4.5, qPrintable(QStringLiteral("%1: text %2 on %3, %4:1")
-                                                       .arg(box.name, m.text.name(), m.background.name())
-                                                       .arg(m.contrast, 0, 'f', 2)));
+            QVERIFY2(m.contrast >= 4.5,
+                     qPrintable(QStringLiteral("%1: text %2 on %3, %4:1")
+                                    .arg(box.name, m.text.name(), m.background.name())
+                                    .arg(m.contrast, 0, 'f', 2)));
         }
         // The boxes that follow the theme are dark; the pale ones stay pale,
         // with the dark text they were drawn with.
@@ -193,8 +195,8 @@ private slots:
         Open();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        for (QPlainTextEdit* box : {form->Memo1, form->ResultsMemo, form->Memo4, form->TestList1, form->TestList2,
-                                    form->LettersMemo}) {
+        for (QPlainTextEdit* box :
+             {form->Memo1, form->ResultsMemo, form->Memo4, form->TestList1, form->TestList2, form->LettersMemo}) {
             box->setCursorWidth(0);  // the caret shows the focus too, but blinks
             form->StaticText1->setFocus();
             const QRect bounds = box->geometry();
@@ -207,14 +209,16 @@ private slots:
             QVERIFY2(!changed.isEmpty(), qPrintable(box->objectName()));
             const QRect textArea = TextArea(box);
             for (const QPoint& p : changed) {
-                QVERIFY2(OnRing(box->rect(), p) || OnRing(textArea, p),
-                         qPrintable(QStringLiteral("%1 changed at %2, %3").arg(box->objectName()).arg(p.x()).arg(p.y())));
+                QVERIFY2(
+                    OnRing(box->rect(), p) || OnRing(textArea, p),
+                    qPrintable(QStringLiteral("%1 changed at %2, %3").arg(box->objectName()).arg(p.x()).arg(p.y())));
             }
             const QColor text = box->palette().color(QPalette::Text);
             const QColor background = MeasureText(box, textArea).background;
             QVERIFY(ContrastRatio(text, background) >= 3);
             for (int x = 0; x < box->width(); ++x) QCOMPARE(QColor(after.pixel(x, 0)), text);
-            for (int y = 0; y < textArea.height(); ++y) QCOMPARE(QColor(after.pixel(textArea.left(), textArea.top() + y)), text);
+            for (int y = 0; y < textArea.height(); ++y)
+                QCOMPARE(QColor(after.pixel(textArea.left(), textArea.top() + y)), text);
         }
 
         CheckListBox* rules = form->RulesBox;
@@ -244,7 +248,8 @@ private slots:
         QCOMPARE(link.text, QColor(0, 0, 255));
         // With the theme's own text colours in every box the window draws
         // the same pixels: the fixed colours change nothing here.
-        for (QWidget* box : std::initializer_list<QWidget*>{form->Memo1, form->Memo4, form->TestList1, form->TestList2}) {
+        for (QWidget* box :
+             std::initializer_list<QWidget*>{form->Memo1, form->Memo4, form->TestList1, form->TestList2}) {
             QPalette palette = box->palette();
             palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
             palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));

@@ -31,14 +31,13 @@ TEST_P(AnchoredBoundsTest, FollowsTheAnchoredEdges)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnchoredBoundsTest,
-    testing::Values(
-        AnchorCase{"fixed, larger", kAnchorsFixed, {300, 150}, {20, 10, 60, 30}},
-        AnchorCase{"fixed, smaller", kAnchorsFixed, {50, 20}, {20, 10, 60, 30}},
-        AnchorCase{"all edges, larger", kAnchorsAllEdges, {300, 150}, {20, 10, 160, 80}},
-        AnchorCase{"all edges, smaller", kAnchorsAllEdges, {180, 90}, {20, 10, 40, 20}},
-        AnchorCase{"all edges, never below 0", kAnchorsAllEdges, {100, 50}, {20, 10, 0, 0}},
-        AnchorCase{"right and bottom move", kAnchorRight | kAnchorBottom, {300, 150}, {120, 60, 60, 30}},
-        AnchorCase{"no edge keeps the centre", 0, {300, 150}, {70, 35, 60, 30}}));
+    testing::Values(AnchorCase{"fixed, larger", kAnchorsFixed, {300, 150}, {20, 10, 60, 30}},
+                    AnchorCase{"fixed, smaller", kAnchorsFixed, {50, 20}, {20, 10, 60, 30}},
+                    AnchorCase{"all edges, larger", kAnchorsAllEdges, {300, 150}, {20, 10, 160, 80}},
+                    AnchorCase{"all edges, smaller", kAnchorsAllEdges, {180, 90}, {20, 10, 40, 20}},
+                    AnchorCase{"all edges, never below 0", kAnchorsAllEdges, {100, 50}, {20, 10, 0, 0}},
+                    AnchorCase{"right and bottom move", kAnchorRight | kAnchorBottom, {300, 150}, {120, 60, 60, 30}},
+                    AnchorCase{"no edge keeps the centre", 0, {300, 150}, {70, 35, 60, 30}}));
 
 // The density the layout is drawn at: as asked while the window fits,
 // else the highest that fits, never below 96.
@@ -112,9 +111,9 @@ TEST(TabChain, VisitsThePanelsBoxesInTabOrder)
 {
     std::vector<std::string_view> names;
     for (const ControlSpec* c : TabChain(Form1Controls())) names.push_back(c->name);
-    EXPECT_EQ(names, (std::vector<std::string_view>{"Memo1", "SearchBtn", "ResultsMemo", "Memo4",
-                                                    "TestList1", "TestList2", "RulesBox",
-                                                    "LettersMemo"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string_view>{"Memo1", "SearchBtn", "ResultsMemo", "Memo4", "TestList1", "TestList2",
+                                             "RulesBox", "LettersMemo"}));
 }
 
 }  // namespace

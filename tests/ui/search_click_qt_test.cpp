@@ -179,9 +179,18 @@ private slots:
         QPlainTextEdit& box = *form->TestList2;
         BoxTextMirror& mirror = BoxTextMirror::Of(*box.document());
         QCOMPARE(QByteArray(mirror.Text().data(), mirror.Text().size()), BoxText(box));
-        const QString pieces[] = {"a",  "Demi Lovato", QString::fromUtf8("é"), QString::fromUtf8("中文"),
-                                  QString::fromUtf8("🙂"), "\n", QString(QChar::LineSeparator), "\r\n",
-                                  QString(QChar(0xD800)), "\t", QString(QChar::Nbsp), QString(QChar(0))};
+        const QString pieces[] = {"a",
+                                  "Demi Lovato",
+                                  QString::fromUtf8("é"),
+                                  QString::fromUtf8("中文"),
+                                  QString::fromUtf8("🙂"),
+                                  "\n",
+                                  QString(QChar::LineSeparator),
+                                  "\r\n",
+                                  QString(QChar(0xD800)),
+                                  "\t",
+                                  QString(QChar::Nbsp),
+                                  QString(QChar(0))};
         QRandomGenerator random(20261222);
         for (int step = 0; step < 3000; ++step) {
             QTextCursor cursor(box.document());
@@ -294,10 +303,14 @@ private slots:
         ClickSearch();
         const QString ls(QChar::LineSeparator);
         const auto solution = [&](int rule) {
-            return QString("Solution!!%1Rule %2 with letter set 1, word %3 passes tests)").arg(ls).arg(rule).arg(second);
+            return QString("Solution!!%1Rule %2 with letter set 1, word %3 passes tests)")
+                .arg(ls)
+                .arg(rule)
+                .arg(second);
         };
         const auto passed = [](int rule) {
-            return QString("Rule %1 with letter set 1, passes all left column phrases, now check possible solution words")
+            return QString(
+                       "Rule %1 with letter set 1, passes all left column phrases, now check possible solution words")
                 .arg(rule);
         };
         QStringList expected{passed(1), solution(1)};
@@ -338,7 +351,8 @@ private slots:
         ClickSearch();
         QCOMPARE(watch.shown, 2);
         QVERIFY(onScreen);
-        const QString solution = "Solution!!" + QString(QChar::LineSeparator) + "Rule 2 with letter set 2, word Demi Lovato passes tests)";
+        const QString solution =
+            "Solution!!" + QString(QChar::LineSeparator) + "Rule 2 with letter set 2, word Demi Lovato passes tests)";
         QCOMPARE(lastLines, (QStringList{solution, solution}));
         QCOMPARE(Paragraphs(*form->ResultsMemo).size(), 4);
     }
@@ -464,14 +478,15 @@ private slots:
         ClickSearch();
         QCOMPARE(notices.size(), std::size_t{1});
         QCOMPARE(Paragraphs(*form->ResultsMemo).last(),
-                 "Solution!!" + QString(QChar::LineSeparator) + "Rule 2 with letter set 2, word " + phrase + " passes tests)");
+                 "Solution!!" + QString(QChar::LineSeparator) + "Rule 2 with letter set 2, word " + phrase +
+                     " passes tests)");
         QVERIFY(notices[0].size() > 100'000);
     }
 
     void closingTheWindowDuringANoticeEndsTheSearchAndTheProgram_data()
     {
         QTest::addColumn<bool>("quit");
-        QTest::newRow("window closed") << false;   // as the session's end closes every window
+        QTest::newRow("window closed") << false;       // as the session's end closes every window
         QTest::newRow("program told to end") << true;  // as a session manager's last word does
     }
 

@@ -63,10 +63,10 @@ TEST(SearchClick, ReadsEachBoxOnceAndShowsTheLineBeforeItsNotice)
         "Letter count rule 1, letter set 1, failed at word 2 (Jude Law)",
         "Letter count rule 1, letter set 2, failed at word 2 (Jude Law)",
         "True/False rule 2, letter set 1, failed at word 4 (Lady Gaga)",
-        "Rule 2 with letter set 2, passes all left column phrases, now check possible solution words",
-        kSampleSolution};
+        "Rule 2 with letter set 2, passes all left column phrases, now check possible solution words", kSampleSolution};
     EXPECT_EQ(window.results, report);
-    EXPECT_EQ(window.log, (std::vector<std::string>{"read", "read", "read", "clear", "append 5", "notice " + kSampleSolution}));
+    EXPECT_EQ(window.log,
+              (std::vector<std::string>{"read", "read", "read", "clear", "append 5", "notice " + kSampleSolution}));
     EXPECT_EQ(window.shownAtNotice, std::vector<std::vector<std::string>>{report});
 }
 
@@ -80,8 +80,9 @@ TEST(SearchClick, LinesAfterTheLastNoticeGoInAtTheEnd)
     const auto notice = [](int set) {
         return "notice Solution!!\rRule 2 with letter set " + std::to_string(set) + ", word Demi Lovato passes tests)";
     };
-    EXPECT_EQ(window.log, (std::vector<std::string>{"read", "read", "read", "clear", "append 2", notice(1), "append 1",
-                                                    notice(1), "append 2", notice(2), "append 1", notice(2)}));
+    EXPECT_EQ(window.log,
+              (std::vector<std::string>{"read", "read", "read", "clear", "append 2", notice(1), "append 1", notice(1),
+                                        "append 2", notice(2), "append 1", notice(2)}));
     window.flags = {true, false};
     SearchClick(window);
     EXPECT_EQ(window.log.back(), "append 2");

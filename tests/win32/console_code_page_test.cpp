@@ -33,10 +33,7 @@ std::wstring WindowsPath(std::string path)
     return Utf16(path);
 }
 
-bool UnderWine()
-{
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
+bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 // This test's own handler: the events it sends end the program, not the test.
 BOOL WINAPI SwallowEvent(DWORD) { return TRUE; }
@@ -97,8 +94,8 @@ protected:
         HANDLE readEnd = nullptr;
         ASSERT_TRUE(CreatePipe(&readEnd, &input_, &inherit, 0));
         SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
-        const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+        const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           &inherit, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(console, INVALID_HANDLE_VALUE);
 
         STARTUPINFOW startup{};
@@ -108,8 +105,8 @@ protected:
         startup.hStdOutput = console;
         startup.hStdError = console;
         std::wstring command = L"\"" + WindowsPath(VOWLIX_SEARCH_EXE) + L"\" --left - --right \"" + rightFile_ + L"\"";
-        const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                            nullptr, &startup, &process_);
+        const BOOL started =
+            CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process_);
         CloseHandle(readEnd);
         CloseHandle(console);
         ASSERT_TRUE(started);
@@ -129,25 +126,25 @@ TEST_P(ConsoleCodePage, ComesBackWhenTheProgramEnds)
     ASSERT_TRUE(WaitFor([] { return GetConsoleOutputCP() == CP_UTF8; })) << "never switched to UTF-8";
 
     switch (ending) {
-    case Ending::Normal: {
-        DWORD written = 0;
-        WriteFile(input_, "Bob Dylan\n", 10, &written, nullptr);
-        CloseHandle(input_);
-        input_ = nullptr;
-        break;
-    }
-    case Ending::CtrlC:
-        ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
-        break;
-    case Ending::CtrlBreak:
-        if (!GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, 0)) {
-            const DWORD error = GetLastError();
-            // Wine's console sends Ctrl+C to its programs but refuses to send
-            // Ctrl+Break; the handler takes both the same way.
-            if (UnderWine()) GTEST_SKIP() << "Wine sends no Ctrl+Break (error " << error << ")";
-            FAIL() << "no Ctrl+Break sent, error " << error;
+        case Ending::Normal: {
+            DWORD written = 0;
+            WriteFile(input_, "Bob Dylan\n", 10, &written, nullptr);
+            CloseHandle(input_);
+            input_ = nullptr;
+            break;
         }
-        break;
+        case Ending::CtrlC:
+            ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
+            break;
+        case Ending::CtrlBreak:
+            if (!GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, 0)) {
+                const DWORD error = GetLastError();
+                // Wine's console sends Ctrl+C to its programs but refuses to send
+                // Ctrl+Break; the handler takes both the same way.
+                if (UnderWine()) GTEST_SKIP() << "Wine sends no Ctrl+Break (error " << error << ")";
+                FAIL() << "no Ctrl+Break sent, error " << error;
+            }
+            break;
     }
     ASSERT_EQ(WaitForSingleObject(process_.hProcess, 10000), WAIT_OBJECT_0) << "the program did not end";
     if (ending == Ending::Normal) {
@@ -160,7 +157,9 @@ TEST_P(ConsoleCodePage, ComesBackWhenTheProgramEnds)
 
 INSTANTIATE_TEST_SUITE_P(Endings, ConsoleCodePage, testing::Values(Ending::Normal, Ending::CtrlC, Ending::CtrlBreak),
                          [](const testing::TestParamInfo<Ending>& info) {
-                             return info.param == Ending::Normal ? "normal" : info.param == Ending::CtrlC ? "ctrl_c" : "ctrl_break";
+                             return info.param == Ending::Normal ? "normal"
+                                 : info.param == Ending::CtrlC   ? "ctrl_c"
+                                                                 : "ctrl_break";
                          });
 
 }  // namespace

@@ -79,9 +79,8 @@ private:
 
 // A dark scheme: light text on dark faces and boxes, a light link colour.
 const std::vector<std::pair<int, COLORREF>> kDarkScheme{
-    {COLOR_WINDOW, RGB(32, 32, 32)},        {COLOR_WINDOWTEXT, RGB(230, 230, 230)},
-    {COLOR_BTNFACE, RGB(45, 45, 45)},       {COLOR_BTNTEXT, RGB(230, 230, 230)},
-    {COLOR_HOTLIGHT, RGB(120, 170, 255)},   {COLOR_3DFACE, RGB(45, 45, 45)},
+    {COLOR_WINDOW, RGB(32, 32, 32)},     {COLOR_WINDOWTEXT, RGB(230, 230, 230)}, {COLOR_BTNFACE, RGB(45, 45, 45)},
+    {COLOR_BTNTEXT, RGB(230, 230, 230)}, {COLOR_HOTLIGHT, RGB(120, 170, 255)},   {COLOR_3DFACE, RGB(45, 45, 45)},
 };
 
 class Form1Colours : public ::testing::Test {
@@ -195,8 +194,8 @@ TEST_F(Form1Colours, AFocusedTextBoxShowsAFrameThatMovesNothing)
         const COLORREF text = TextAndBackground(clientBefore).text;
         const int w = focused.width;
         const int h = focused.height;
-        for (const auto& [x, y] : {std::pair{w / 2, 1}, std::pair{w / 2, h - 2}, std::pair{1, h / 2},
-                                   std::pair{w - 2, h / 2}}) {
+        for (const auto& [x, y] :
+             {std::pair{w / 2, 1}, std::pair{w / 2, h - 2}, std::pair{1, h / 2}, std::pair{w - 2, h / 2}}) {
             EXPECT_EQ(focused.At(x, y), text) << x << "," << y;
         }
         SetFocus(form->SearchBtn);

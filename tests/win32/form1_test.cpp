@@ -120,8 +120,10 @@ TEST_F(Form1Test, OpensWithTheDeclaredContents)
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const LONG width = outer.right - outer.left;
     const LONG height = outer.bottom - outer.top;
-    EXPECT_EQ(outer.left, std::max(work.left, std::min((GetSystemMetrics(SM_CXSCREEN) - width) / 2, work.right - width)));
-    EXPECT_EQ(outer.top, std::max(work.top, std::min((GetSystemMetrics(SM_CYSCREEN) - height) / 2, work.bottom - height)));
+    EXPECT_EQ(outer.left,
+              std::max(work.left, std::min((GetSystemMetrics(SM_CXSCREEN) - width) / 2, work.right - width)));
+    EXPECT_EQ(outer.top,
+              std::max(work.top, std::min((GetSystemMetrics(SM_CYSCREEN) - height) / 2, work.bottom - height)));
     // Return never presses the button from elsewhere.
     EXPECT_FALSE(GetWindowLongW(form->SearchBtn, GWL_STYLE) & BS_DEFPUSHBUTTON);
     EXPECT_EQ(GetFocus(), form->Memo1);
@@ -262,10 +264,11 @@ TEST_F(Form1Test, ListsAreTheBoxLines)
     SetBox(form->TestList2, L"");
     ClickRule(1, true);
     SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
-    EXPECT_EQ(WindowText(form->ResultsMemo),
-              ReportInBox({"Rule 2 with letter set 1, passes all left column phrases, now check possible solution words",
-                           "No solution found\rRule 2 with letter set 1, failed all right column phrases.",
-                           "True/False rule 2, letter set 2, failed at word 1 (Pele)"}));
+    EXPECT_EQ(
+        WindowText(form->ResultsMemo),
+        ReportInBox({"Rule 2 with letter set 1, passes all left column phrases, now check possible solution words",
+                     "No solution found\rRule 2 with letter set 1, failed all right column phrases.",
+                     "True/False rule 2, letter set 2, failed at word 1 (Pele)"}));
     EXPECT_TRUE(notices.empty());
 }
 
@@ -280,11 +283,12 @@ TEST_F(Form1Test, LongLinesWrapButAreReadWhole)
     ClickRule(0, true);
     SendMessageW(form->SearchBtn, BM_CLICK, 0, 0);
     EXPECT_GT(SendMessageW(form->TestList1, EM_GETLINECOUNT, 0, 0), 1);
-    EXPECT_EQ(WindowText(form->ResultsMemo),
-              ReportInBox({"Rule 1 with letter set 1, passes all left column phrases, now check possible solution words",
-                           "No solution found\rRule 1 with letter set 1, failed all right column phrases.",
-                           "Rule 1 with letter set 2, passes all left column phrases, now check possible solution words",
-                           "No solution found\rRule 1 with letter set 2, failed all right column phrases."}));
+    EXPECT_EQ(
+        WindowText(form->ResultsMemo),
+        ReportInBox({"Rule 1 with letter set 1, passes all left column phrases, now check possible solution words",
+                     "No solution found\rRule 1 with letter set 1, failed all right column phrases.",
+                     "Rule 1 with letter set 2, passes all left column phrases, now check possible solution words",
+                     "No solution found\rRule 1 with letter set 2, failed all right column phrases."}));
 }
 
 TEST_F(Form1Test, TicksFollowTheCheckBoxAndSpaceOnly)
@@ -489,8 +493,9 @@ TEST_F(Form1Test, TheRulesAreCheckBoxesThatTellTheirTicks)
         EXPECT_EQ(rules.DefaultAction(id), "Check") << id;
     }
     ClickRule(0, true);
-    EXPECT_EQ(rules.State(1), STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_SELECTED |
-                                  STATE_SYSTEM_FOCUSED | STATE_SYSTEM_CHECKED);
+    EXPECT_EQ(rules.State(1),
+              STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED |
+                  STATE_SYSTEM_CHECKED);
     EXPECT_EQ(rules.State(2), STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE);
     EXPECT_EQ(rules.DefaultAction(1), "Uncheck");
     VARIANT focus{};
@@ -529,7 +534,8 @@ TEST_F(Form1Test, ATickChangeIsToldAsAStateChangeOfItsRow)
     UnhookWinEvent(hook);
     stateChanges = nullptr;
     std::erase_if(seen, [&](const auto& change) { return change.first != form->RulesBox; });
-    EXPECT_EQ(seen, (std::vector<std::pair<HWND, LONG>>{{form->RulesBox, 2}, {form->RulesBox, 2}, {form->RulesBox, 1}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<HWND, LONG>>{{form->RulesBox, 2}, {form->RulesBox, 2}, {form->RulesBox, 1}}));
     EXPECT_EQ(RuleFlags(form->RulesBox), (std::vector<bool>{true, false}));
 }
 
@@ -590,7 +596,7 @@ struct Scaling {
     friend bool operator==(const Scaling& a, const Scaling& b)
     {
         return a.client == b.client && EqualRect(&a.button, &b.button) && a.itemHeight == b.itemHeight &&
-               a.fontHeight == b.fontHeight && EqualRect(&a.label, &b.label);
+            a.fontHeight == b.fontHeight && EqualRect(&a.label, &b.label);
     }
 };
 
@@ -600,8 +606,11 @@ Scaling ScalingOf(const TForm1& form)
     GetClientRect(form.Handle(), &client);
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Memo4, WM_GETFONT, 0, 0)), sizeof(font), &font);
-    return {{client.right, client.bottom}, BoundsInParent(form.SearchBtn),
-            SendMessageW(form.RulesBox, LB_GETITEMHEIGHT, 0, 0), font.lfHeight, BoundsInParent(form.Label2)};
+    return {{client.right, client.bottom},
+            BoundsInParent(form.SearchBtn),
+            SendMessageW(form.RulesBox, LB_GETITEMHEIGHT, 0, 0),
+            font.lfHeight,
+            BoundsInParent(form.Label2)};
 }
 
 // The bounds of the layout's 96-dpi rectangle at `dpi`.
@@ -626,7 +635,7 @@ bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE;
 bool NearRect(const RECT& a, const RECT& b)
 {
     return std::abs(a.left - b.left) <= 1 && std::abs(a.top - b.top) <= 1 && std::abs(a.right - b.right) <= 1 &&
-           std::abs(a.bottom - b.bottom) <= 1;
+        std::abs(a.bottom - b.bottom) <= 1;
 }
 
 bool Inside(const RECT& inner, const RECT& outer)

@@ -53,7 +53,7 @@ struct SeenBox {
     std::string caption;
     std::string text;
     RECT bounds{};
-    RECT okBounds{};  // its OK button, on the screen
+    RECT okBounds{};        // its OK button, on the screen
     std::string ownerText;  // the watched control's text while the box was open
 };
 

@@ -77,11 +77,11 @@ TEST_P(EquivalentSpellingsInTheWindow, FindTheOtherSpellingAsTheSolution)
     // that break as its own CR LF.
     const auto solution = [&](int rule, const char* lineBreak) {
         return "Solution!!" + std::string(lineBreak) + "Rule " + std::to_string(rule) + " with letter set 1, word " +
-               right + " passes tests)";
+            right + " passes tests)";
     };
     const auto passed = [](int rule) {
         return "Rule " + std::to_string(rule) +
-               " with letter set 1, passes all left column phrases, now check possible solution words";
+            " with letter set 1, passes all left column phrases, now check possible solution words";
     };
     std::string report = passed(1) + "\r\n" + solution(1, "\r\n") + "\r\n";
     std::vector<std::string> expectedNotices{solution(1, "\r")};
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Win32, EquivalentSpellingsInTheWindow,
                          ::testing::Combine(::testing::ValuesIn(nfc_cases::kCases), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "_SecondLeft" : "_FirstLeft");
+                                 (std::get<1>(info.param) ? "_SecondLeft" : "_FirstLeft");
                          });
 
 }  // namespace

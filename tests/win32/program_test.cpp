@@ -307,16 +307,15 @@ TEST_P(VowlixExeShowState, OpensAsStartedAndRestoresToTheCentre)
     EXPECT_EQ(vowlix.ExitCode(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, VowlixExeShowState,
-    ::testing::Values(ShowCase{"Plain", std::nullopt, false, false},
-                      ShowCase{"Normal", WORD{SW_SHOWNORMAL}, false, false},
-                      ShowCase{"Minimised", WORD{SW_SHOWMINNOACTIVE}, true, false},
-                      ShowCase{"MinimisedActive", WORD{SW_SHOWMINIMIZED}, true, false},
-                      ShowCase{"Maximised", WORD{SW_SHOWMAXIMIZED}, false, true},
-                      // A hidden start would leave no window to close.
-                      ShowCase{"Hidden", WORD{SW_HIDE}, false, false}),
-    [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, VowlixExeShowState,
+                         ::testing::Values(ShowCase{"Plain", std::nullopt, false, false},
+                                           ShowCase{"Normal", WORD{SW_SHOWNORMAL}, false, false},
+                                           ShowCase{"Minimised", WORD{SW_SHOWMINNOACTIVE}, true, false},
+                                           ShowCase{"MinimisedActive", WORD{SW_SHOWMINIMIZED}, true, false},
+                                           ShowCase{"Maximised", WORD{SW_SHOWMAXIMIZED}, false, true},
+                                           // A hidden start would leave no window to close.
+                                           ShowCase{"Hidden", WORD{SW_HIDE}, false, false}),
+                         [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
 
 // Under Wine a WM_SETTEXT of two million characters from another program
 // cannot be received: GetMessageW fails for it. The window goes on.

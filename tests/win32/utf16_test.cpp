@@ -82,11 +82,10 @@ Utf8Reading ReadUtf8(std::string_view text)
             int length;
             unsigned char low, high;  // second byte
         };
-        static constexpr Form kForms[] = {{0x00, 0x7F, 1, 0, 0},       {0xC2, 0xDF, 2, 0x80, 0xBF},
-                                          {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
-                                          {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF},
-                                          {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF},
-                                          {0xF4, 0xF4, 4, 0x80, 0x8F}};
+        static constexpr Form kForms[] = {
+            {0x00, 0x7F, 1, 0, 0},       {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF},
+            {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF},
+            {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F}};
         const Form* form = nullptr;
         for (const Form& f : kForms) {
             if (b0 >= f.first && b0 <= f.last) form = &f;
@@ -103,7 +102,8 @@ Utf8Reading ReadUtf8(std::string_view text)
             continue;
         }
         char32_t c = form->length == 1 ? b0 : b0 & (0x7F >> form->length);
-        for (int k = 1; k < form->length; ++k) c = c * 64 + (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        for (int k = 1; k < form->length; ++k)
+            c = c * 64 + (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
         reading.chars.push_back(c);
         i += static_cast<std::size_t>(form->length);
     }
@@ -150,7 +150,9 @@ TEST(Utf16Boundary, WhatABoxGivesTheCoreReadsAsTyped)
         {"3-byte forms", L"\u0800\u20AC\uD7FF\uE000\uFFFD\uFFFF"},
         {"4-byte forms", L"\U00010000\U0001F642\U0010FFFF"},
         {"line and paragraph separators", L"\u2028\u2029"},
-        {"lone high surrogate", L"a\xD800" L"b"},
+        {"lone high surrogate",
+         L"a\xD800"
+         L"b"},
         {"lone high surrogate at the end", L"a\xDBFF"},
         {"lone low surrogate", L"\xDC00z"},
         {"reversed pair", L"\xDE42\xD83D"},
@@ -211,10 +213,11 @@ TEST(Utf16Boundary, RandomTextsCrossBothWays)
 {
     std::mt19937 random(20261222);
     const auto below = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
-    const wchar_t units[] = {L'a', L' ', L'\0', L'\r', L'\n', 0xE9, 0x7FF, 0x800, 0x2028, 0x2029, 0xFFFD,
-                             0xFFFF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xD83D, 0xDE42};
-    const char* const pieces[] = {"a", "\0", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x99\x82", "\x80", "\xBF",
-                                  "\xC3", "\xE2\x82", "\xF0\x9F\x99", "\xC0", "\xFF", "\xED\xA0", "\xF4\x90"};
+    const wchar_t units[] = {L'a',   L' ',   L'\0',  L'\r',  L'\n',  0xE9,   0x7FF,  0x800,  0x2028,
+                             0x2029, 0xFFFD, 0xFFFF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xD83D, 0xDE42};
+    const char* const pieces[] = {"a",    "\0",   "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x99\x82",
+                                  "\x80", "\xBF", "\xC3",     "\xE2\x82",     "\xF0\x9F\x99",
+                                  "\xC0", "\xFF", "\xED\xA0", "\xF4\x90"};
     for (int round = 0; round < 100000; ++round) {
         std::wstring typed;
         for (unsigned n = below(12); n > 0; --n) {

@@ -17,8 +17,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev l
 QT_PACKAGES=(qt6-base-dev libxcb1-dev xvfb xauth fonts-liberation fonts-croscore fonts-dejavu-core libx11-dev strace
              at-spi2-core dbus python3-dbus openbox x11-utils xdotool
              orca speech-dispatcher speech-dispatcher-espeak-ng qt6-wayland weston)
-# The libFuzzer targets.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The libFuzzer targets, and the formatter the sources are checked with.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev clang-format)
 # Building and checking the packages: dpkg-shlibdeps for the .deb's
 # dependencies, lintian, the validators, and unzip for the Windows zip.
 PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils zip unzip)

@@ -153,7 +153,8 @@ void BoxTextMirror::OnChange(int position, int removed, int added)
     // A lone surrogate next to the change may pair up with one in it, or
     // lose its pair: such neighbours are read again with the change.
     constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    if (start >= kReplacement.size() && std::string_view(text_).substr(start - kReplacement.size(), kReplacement.size()) == kReplacement) {
+    if (start >= kReplacement.size() &&
+        std::string_view(text_).substr(start - kReplacement.size(), kReplacement.size()) == kReplacement) {
         start -= kReplacement.size();
         --from;
         ++removedUnits;

@@ -25,10 +25,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? Item()->text() : QString();
-    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Item()->text() : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
@@ -103,7 +100,8 @@ public:
         const auto at = static_cast<std::size_t>(index);
         if (at >= items_.size()) items_.resize(at + 1, 0);
         // Registered, so that the cache owns it and bridges can name it.
-        if (items_[at] == 0) items_[at] = QAccessible::registerAccessibleInterface(new CheckItemAccessible(List(), index));
+        if (items_[at] == 0)
+            items_[at] = QAccessible::registerAccessibleInterface(new CheckItemAccessible(List(), index));
         return QAccessible::accessibleInterface(items_[at]);
     }
 

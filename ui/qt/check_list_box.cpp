@@ -46,11 +46,11 @@ private:
 
 }  // namespace
 
-CheckListBox::CheckListBox(int itemHeight, bool typeAhead, QWidget* parent)
-    : QListWidget(parent), typeAhead_(typeAhead)
+CheckListBox::CheckListBox(int itemHeight, bool typeAhead, QWidget* parent) : QListWidget(parent), typeAhead_(typeAhead)
 {
     if (itemHeight > 0) SetItemHeight(itemHeight);
-    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { NotifyCheckChanged(*this, row(item)); });
+    connect(this, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { NotifyCheckChanged(*this, row(item)); });
 }
 
 void CheckListBox::SetItemHeight(int height)
@@ -111,7 +111,8 @@ void CheckListBox::focusInEvent(QFocusEvent* event)
     // The view tells of its current row only when the row changes, and the
     // window tells of the list's focus after this event: the row's focus is
     // told once that has gone out, so that a screen reader ends on the row.
-    QMetaObject::invokeMethod(this, [this] { NotifyCurrentRowFocused(*this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { NotifyCurrentRowFocused(*this); }, Qt::QueuedConnection);
 }
 
 bool CheckListBox::Checked(int row) const

@@ -16,17 +16,17 @@
 namespace vowlix {
 namespace {
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 Qt::ScrollBarPolicy VerticalPolicy(ScrollBars bars)
 {
     switch (bars) {
-    case ScrollBars::Vertical: return Qt::ScrollBarAlwaysOn;
-    case ScrollBars::VerticalWhenNeeded: return Qt::ScrollBarAsNeeded;
-    case ScrollBars::None: break;
+        case ScrollBars::Vertical:
+            return Qt::ScrollBarAlwaysOn;
+        case ScrollBars::VerticalWhenNeeded:
+            return Qt::ScrollBarAsNeeded;
+        case ScrollBars::None:
+            break;
     }
     return Qt::ScrollBarAlwaysOff;
 }
@@ -50,7 +50,7 @@ QWidget* MakeCheckListBox(const ControlSpec& row, QWidget* parent)
 {
     auto* list = new CheckListBox(row.looks.itemHeight, row.looks.typeAhead, parent);
     list->setSelectionMode(row.looks.multiSelect ? QAbstractItemView::ExtendedSelection
-                                                  : QAbstractItemView::SingleSelection);
+                                                 : QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(VerticalPolicy(row.scrollBars));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
@@ -59,34 +59,34 @@ QWidget* MakeCheckListBox(const ControlSpec& row, QWidget* parent)
 QWidget* MakeWidget(const ControlSpec& row, QWidget* parent)
 {
     switch (row.kind) {
-    case ControlKind::StaticText: {
-        auto* label = new LinkLabel(ToQString(row.text), parent);
-        label->setAlignment(row.looks.textAlign == TextAlign::Centre ? Qt::AlignCenter
-                                                                       : Qt::AlignLeft | Qt::AlignVCenter);
-        return label;
-    }
-    case ControlKind::Panel: {
-        auto* panel = new Panel(parent);
-        if (row.looks.raisedBevel > 0) {
-            panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            panel->setLineWidth(row.looks.raisedBevel);
+        case ControlKind::StaticText: {
+            auto* label = new LinkLabel(ToQString(row.text), parent);
+            label->setAlignment(row.looks.textAlign == TextAlign::Centre ? Qt::AlignCenter
+                                                                         : Qt::AlignLeft | Qt::AlignVCenter);
+            return label;
         }
-        panel->setAutoFillBackground(true);
-        return panel;
-    }
-    case ControlKind::Label:
-        return new QLabel(ToQString(row.text), parent);
-    case ControlKind::Memo:
-        return MakeMemo(row, parent);
-    case ControlKind::Button: {
-        // Return and Enter press the button while it has the focus; no
-        // button is pressed by Return from elsewhere.
-        auto* button = new PushButton(ToQString(row.text), parent);
-        button->setDefault(row.looks.defaultButton);
-        return button;
-    }
-    case ControlKind::CheckListBox:
-        return MakeCheckListBox(row, parent);
+        case ControlKind::Panel: {
+            auto* panel = new Panel(parent);
+            if (row.looks.raisedBevel > 0) {
+                panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+                panel->setLineWidth(row.looks.raisedBevel);
+            }
+            panel->setAutoFillBackground(true);
+            return panel;
+        }
+        case ControlKind::Label:
+            return new QLabel(ToQString(row.text), parent);
+        case ControlKind::Memo:
+            return MakeMemo(row, parent);
+        case ControlKind::Button: {
+            // Return and Enter press the button while it has the focus; no
+            // button is pressed by Return from elsewhere.
+            auto* button = new PushButton(ToQString(row.text), parent);
+            button->setDefault(row.looks.defaultButton);
+            return button;
+        }
+        case ControlKind::CheckListBox:
+            return MakeCheckListBox(row, parent);
     }
     return new QWidget(parent);
 }
@@ -105,7 +105,8 @@ QColor TextColour(const ControlSpec& row, const QPalette& palette)
         return DefaultSchemeColour(declared.role);
     }
     const QColor text = ToQColor(declared, palette, palette.color(QPalette::WindowText));
-    if (row.kind == ControlKind::StaticText && ContrastRatio(text, palette.color(QPalette::Window)) < kReadableContrast) {
+    if (row.kind == ControlKind::StaticText &&
+        ContrastRatio(text, palette.color(QPalette::Window)) < kReadableContrast) {
         return palette.color(QPalette::Link);
     }
     return text;

@@ -33,10 +33,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 template <class T>
 T* Control(const std::vector<QWidget*>& controls, std::string_view name)
@@ -90,12 +87,9 @@ TForm1::TForm1(QWidget* parent)
     }
     if (!chain.empty()) Control<QWidget>(controls_, chain.front()->name)->setFocus();
 
-    connect(SearchBtn, &QPushButton::clicked, this, [this] {
-        RunEventHandler([this] { SearchBtnClick(SearchBtn); });
-    });
-    connect(StaticText1, &LinkLabel::clicked, this, [this] {
-        RunEventHandler([this] { StaticText1Click(StaticText1); });
-    });
+    connect(SearchBtn, &QPushButton::clicked, this, [this] { RunEventHandler([this] { SearchBtnClick(SearchBtn); }); });
+    connect(StaticText1, &LinkLabel::clicked, this,
+            [this] { RunEventHandler([this] { StaticText1Click(StaticText1); }); });
 }
 
 void TForm1::StaticText1Click(QObject* /*Sender*/) { OpenUrl(kLinkAddress); }
@@ -143,9 +137,9 @@ void TForm1::PlaceOnScreen()
         FittingLayoutScale(Form1Window().client, placedFrame_, area.size(), target->devicePixelRatio());
     if (scale != layoutScale_) SetLayoutScale(scale);
     const QSize outer = size().grownBy(placedFrame_);
-    const ScreenPoint origin = CentredInWorkArea({whole.x(), whole.y(), whole.width(), whole.height()},
-                                                 {area.x(), area.y(), area.width(), area.height()},
-                                                 outer.width(), outer.height());
+    const ScreenPoint origin =
+        CentredInWorkArea({whole.x(), whole.y(), whole.width(), whole.height()},
+                          {area.x(), area.y(), area.width(), area.height()}, outer.width(), outer.height());
     // Placed by its client area, whose corner sits inside the frame: a move
     // would take the frame's corner from what the widget last heard of it.
     setGeometry(QRect(QPoint(origin.x + placedFrame_.left(), origin.y + placedFrame_.top()), size()));
@@ -162,7 +156,8 @@ void TForm1::SetLayoutScale(double scale)
         if (rows[i].looks.autoSize) controls_[i]->adjustSize();
     }
     const ControlSpec* rules = FindControl("RulesBox");
-    if (rules != nullptr && rules->looks.itemHeight > 0) RulesBox->SetItemHeight(Scaled(rules->looks.itemHeight, scale));
+    if (rules != nullptr && rules->looks.itemHeight > 0)
+        RulesBox->SetItemHeight(Scaled(rules->looks.itemHeight, scale));
     resize(Scaled(window.client.width, scale), Scaled(window.client.height, scale));
 }
 

@@ -51,7 +51,8 @@ bool Memo::event(QEvent* event)
 {
     const bool handled = QPlainTextEdit::event(event);
     // The box's own frame is drawn on this widget, around the text area.
-    if (event->type() == QEvent::Paint && hasFocus()) DrawRings(*this, rect(), std::min(frameWidth(), kFocusFrameWidth));
+    if (event->type() == QEvent::Paint && hasFocus())
+        DrawRings(*this, rect(), std::min(frameWidth(), kFocusFrameWidth));
     return handled;
 }
 

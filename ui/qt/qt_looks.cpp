@@ -15,7 +15,7 @@ namespace {
 // layout puts it, then sans-serif faces that most desktops have. Microsoft
 // Sans Serif is close enough to Arial to take the same ones.
 const QStringList kArialLike{
-    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),     QStringLiteral("Nimbus Sans"),
+    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),       QStringLiteral("Nimbus Sans"),
     QStringLiteral("Nimbus Sans L"),   QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
     QStringLiteral("FreeSans"),
 };
@@ -55,17 +55,20 @@ QFont ToQFont(const FontSpec& font, double scale)
 QColor ToQColor(const Colour& colour, const QPalette& palette, const QColor& inherited)
 {
     switch (colour.source) {
-    case Colour::Source::Rgb:
-        return QColor(colour.red, colour.green, colour.blue);
-    case Colour::Source::System:
-        switch (colour.role) {
-        case SystemColour::BtnFace: return palette.color(QPalette::Window);
-        case SystemColour::Window: return palette.color(QPalette::Base);
-        case SystemColour::WindowText: return palette.color(QPalette::WindowText);
-        }
-        break;
-    case Colour::Source::Parent:
-        break;
+        case Colour::Source::Rgb:
+            return QColor(colour.red, colour.green, colour.blue);
+        case Colour::Source::System:
+            switch (colour.role) {
+                case SystemColour::BtnFace:
+                    return palette.color(QPalette::Window);
+                case SystemColour::Window:
+                    return palette.color(QPalette::Base);
+                case SystemColour::WindowText:
+                    return palette.color(QPalette::WindowText);
+            }
+            break;
+        case Colour::Source::Parent:
+            break;
     }
     return inherited;
 }
@@ -73,9 +76,12 @@ QColor ToQColor(const Colour& colour, const QPalette& palette, const QColor& inh
 QColor DefaultSchemeColour(SystemColour role)
 {
     switch (role) {
-    case SystemColour::BtnFace: return QColor(240, 240, 240);
-    case SystemColour::Window: return QColor(255, 255, 255);
-    case SystemColour::WindowText: break;
+        case SystemColour::BtnFace:
+            return QColor(240, 240, 240);
+        case SystemColour::Window:
+            return QColor(255, 255, 255);
+        case SystemColour::WindowText:
+            break;
     }
     return QColor(0, 0, 0);
 }

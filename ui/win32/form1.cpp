@@ -254,52 +254,52 @@ LRESULT CALLBACK TForm1::PanelProc(HWND panel, UINT message, WPARAM wParam, LPAR
 LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED) OnSize(LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_COMMAND:
-        OnCommand(GET_WM_COMMAND_CMD(wParam, lParam), GET_WM_COMMAND_HWND(wParam, lParam));
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-        return OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_SETCURSOR:
-        if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
-        break;
-    case WM_SYSCOLORCHANGE:
-    case WM_SETTINGCHANGE:
-        // New system colours, or high contrast turned on or off: the
-        // controls hear of it, and everything is painted anew.
-        highContrast_ = HighContrastOn();
-        for (const HWND control : controls_) {
-            if (control) SendMessageW(control, message, wParam, lParam);
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) OnSize(LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_COMMAND:
+            OnCommand(GET_WM_COMMAND_CMD(wParam, lParam), GET_WM_COMMAND_HWND(wParam, lParam));
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+            return OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_SETCURSOR:
+            if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
+            break;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            // New system colours, or high contrast turned on or off: the
+            // controls hear of it, and everything is painted anew.
+            highContrast_ = HighContrastOn();
+            for (const HWND control : controls_) {
+                if (control) SendMessageW(control, message, wParam, lParam);
+            }
+            RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            return 0;
+        case WM_DPICHANGED:
+            if (HIWORD(wParam) > 0 && lParam) OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_ACTIVATE:
+            OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
+            return 0;
+        case WM_SETFOCUS:
+            if (lastFocus_ && IsWindow(lastFocus_)) SetFocus(lastFocus_);
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        case WM_NCDESTROY: {
+            // The system frees what it keeps of the window on this message, so
+            // the handle it came with goes on to it, not the one cleared here.
+            const HWND window = window_;
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            return DefWindowProcW(window, message, wParam, lParam);
         }
-        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-        return 0;
-    case WM_DPICHANGED:
-        if (HIWORD(wParam) > 0 && lParam) OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return 0;
-    case WM_ACTIVATE:
-        OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
-        return 0;
-    case WM_SETFOCUS:
-        if (lastFocus_ && IsWindow(lastFocus_)) SetFocus(lastFocus_);
-        return 0;
-    case WM_DESTROY:
-        OnDestroy();
-        return 0;
-    case WM_NCDESTROY: {
-        // The system frees what it keeps of the window on this message, so
-        // the handle it came with goes on to it, not the one cleared here.
-        const HWND window = window_;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    default:
-        break;
+        default:
+            break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -307,41 +307,41 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT TForm1::OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(panel, &paint);
-        RECT edge{};
-        GetClientRect(panel, &edge);
-        // One pixel of raised bevel: light on the top and left, shadow on the
-        // bottom and right.
-        DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
-        EndPaint(panel, &paint);
-        return 0;
-    }
-    case WM_SIZE:
-        // The bevel runs along the edges, which move.
-        InvalidateRect(panel, nullptr, TRUE);
-        return 0;
-    case WM_COMMAND:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-        // The controls in the panel report to it; the form handles them.
-        return OnFormMessage(message, wParam, lParam);
-    case WM_DRAWITEM:
-        OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
-    case WM_NEXTDLGCTL:
-        // A multi-line box passes Tab on to its parent.
-        OnNextDlgCtl(wParam, lParam);
-        return 0;
-    case WM_CLOSE:
-        // A multi-line box sends Escape on as a close of its parent; the
-        // panel stays.
-        return 0;
-    default:
-        break;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(panel, &paint);
+            RECT edge{};
+            GetClientRect(panel, &edge);
+            // One pixel of raised bevel: light on the top and left, shadow on the
+            // bottom and right.
+            DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+            EndPaint(panel, &paint);
+            return 0;
+        }
+        case WM_SIZE:
+            // The bevel runs along the edges, which move.
+            InvalidateRect(panel, nullptr, TRUE);
+            return 0;
+        case WM_COMMAND:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+            // The controls in the panel report to it; the form handles them.
+            return OnFormMessage(message, wParam, lParam);
+        case WM_DRAWITEM:
+            OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_NEXTDLGCTL:
+            // A multi-line box passes Tab on to its parent.
+            OnNextDlgCtl(wParam, lParam);
+            return 0;
+        case WM_CLOSE:
+            // A multi-line box sends Escape on as a close of its parent; the
+            // panel stays.
+            return 0;
+        default:
+            break;
     }
     return DefWindowProcW(panel, message, wParam, lParam);
 }
@@ -354,8 +354,7 @@ void TForm1::OnSize(int width, int height)
         // to where it already is costs round trips to the wine server.
         if (!controls_[row] || BoundsOf(controls_[row]) == bounds[row]) continue;
         const Rect& to = bounds[row];
-        SetWindowPos(controls_[row], nullptr, to.left, to.top, to.width, to.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(controls_[row], nullptr, to.left, to.top, to.width, to.height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -390,8 +389,7 @@ bool TForm1::OnSetCursor(HWND over, int hitTest)
 void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item)
 {
     const int row = RowOf(item.hwndItem);
-    if (row >= 0 && layout_[static_cast<std::size_t>(row)].kind == ControlKind::CheckListBox)
-    {
+    if (row >= 0 && layout_[static_cast<std::size_t>(row)].kind == ControlKind::CheckListBox) {
         const DrawColours colours = ColoursOf(layout_[static_cast<std::size_t>(row)], highContrast_);
         DrawRule(item, colours.background, colours.text);
     }

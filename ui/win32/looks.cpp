@@ -11,9 +11,12 @@ COLORREF ColourRef(const Colour& colour)
 {
     if (colour.source == Colour::Source::Rgb) return RGB(colour.red, colour.green, colour.blue);
     switch (colour.role) {
-    case SystemColour::BtnFace: return GetSysColor(COLOR_BTNFACE);
-    case SystemColour::Window: return GetSysColor(COLOR_WINDOW);
-    case SystemColour::WindowText: return GetSysColor(COLOR_WINDOWTEXT);
+        case SystemColour::BtnFace:
+            return GetSysColor(COLOR_BTNFACE);
+        case SystemColour::Window:
+            return GetSysColor(COLOR_WINDOW);
+        case SystemColour::WindowText:
+            return GetSysColor(COLOR_WINDOWTEXT);
     }
     return GetSysColor(COLOR_WINDOWTEXT);
 }
@@ -23,7 +26,7 @@ bool HighContrastOn()
     HIGHCONTRASTW contrast{};
     contrast.cbSize = sizeof(contrast);
     return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
-           (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+        (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
 namespace {

@@ -95,10 +95,7 @@ std::string MemoText(HWND edit)
     return Utf8(text);
 }
 
-void SetMemoText(HWND edit, std::string_view text)
-{
-    SetWindowTextW(edit, WithBoxLineBreaks(Utf16(text)).c_str());
-}
+void SetMemoText(HWND edit, std::string_view text) { SetWindowTextW(edit, WithBoxLineBreaks(Utf16(text)).c_str()); }
 
 void MemoReport::Clear()
 {

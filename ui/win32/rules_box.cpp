@@ -29,29 +29,29 @@ int CheckBoxAt(HWND list, LPARAM point)
 LRESULT CALLBACK RulesBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        // Select and focus as usual, then toggle when the box was hit; a
-        // quick second click toggles again, as a second click should.
-        const int box = CheckBoxAt(list, lParam);
-        const LRESULT result = CallOriginalProc(list, message, wParam, lParam);
-        if (box >= 0) ToggleRule(list, box);
-        return result;
-    }
-    case WM_CHAR:
-        // Space toggles the selected rule; no letter searches the items.
-        if (wParam == L' ') ToggleRule(list, static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
-        return 0;
-    case WM_GETOBJECT: {
-        LRESULT answer = 0;
-        if (AnswerGetObject(list, wParam, lParam, answer)) return answer;
-        break;
-    }
-    case WM_NCDESTROY:
-        ClearAccessibleRow(list);
-        break;
-    default:
-        break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            // Select and focus as usual, then toggle when the box was hit; a
+            // quick second click toggles again, as a second click should.
+            const int box = CheckBoxAt(list, lParam);
+            const LRESULT result = CallOriginalProc(list, message, wParam, lParam);
+            if (box >= 0) ToggleRule(list, box);
+            return result;
+        }
+        case WM_CHAR:
+            // Space toggles the selected rule; no letter searches the items.
+            if (wParam == L' ') ToggleRule(list, static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
+            return 0;
+        case WM_GETOBJECT: {
+            LRESULT answer = 0;
+            if (AnswerGetObject(list, wParam, lParam, answer)) return answer;
+            break;
+        }
+        case WM_NCDESTROY:
+            ClearAccessibleRow(list);
+            break;
+        default:
+            break;
     }
     return CallOriginalProc(list, message, wParam, lParam);
 }
