@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "ui/colour_rules.h"
 #include "ui/form1_layout.h"
 #include "ui/qt/check_list_box.h"
 #include "ui/qt/link_label.h"
@@ -91,9 +92,6 @@ QWidget* MakeWidget(const ControlSpec& row, QWidget* parent)
     return new QWidget(parent);
 }
 
-// The least contrast a text keeps against its background (WCAG's AA level).
-constexpr double kReadableContrast = 4.5;
-
 // The text colour of a row. On a background the layout fixes, the text is
 // the one the layout was drawn with, whatever the theme: a theme's light
 // text would be unreadable on the pale boxes. The link keeps its blue while
@@ -102,7 +100,7 @@ QColor TextColour(const ControlSpec& row, const QPalette& palette)
 {
     const Colour declared = FontOf(row).colour;
     if (BackgroundOf(row).source == Colour::Source::Rgb && declared.source == Colour::Source::System) {
-        return DefaultSchemeColour(declared.role);
+        return ToQColor(DefaultSchemeColour(declared.role), palette, {});
     }
     const QColor text = ToQColor(declared, palette, palette.color(QPalette::WindowText));
     if (row.kind == ControlKind::StaticText &&

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/colour_rules.h"
+
 namespace vowlix {
 
 namespace {
@@ -73,31 +75,14 @@ QColor ToQColor(const Colour& colour, const QPalette& palette, const QColor& inh
     return inherited;
 }
 
-QColor DefaultSchemeColour(SystemColour role)
-{
-    switch (role) {
-        case SystemColour::BtnFace:
-            return QColor(240, 240, 240);
-        case SystemColour::Window:
-            return QColor(255, 255, 255);
-        case SystemColour::WindowText:
-            break;
-    }
-    return QColor(0, 0, 0);
-}
-
 double ContrastRatio(const QColor& one, const QColor& other)
 {
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](float channel) {
-            return channel <= 0.04045F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
+    const auto asColour = [](const QColor& colour) {
         const QColor rgb = colour.toRgb();
-        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+        return Rgb(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+                   static_cast<std::uint8_t>(rgb.blue()));
     };
-    const double a = luminance(one);
-    const double b = luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ContrastRatio(asColour(one), asColour(other));
 }
 
 }  // namespace vowlix

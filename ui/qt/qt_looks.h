@@ -21,12 +21,7 @@ QFont ToQFont(const FontSpec& font, double scale = 1.0);
 // A fixed or system colour; `inherited` stands for the parent's colour.
 QColor ToQColor(const Colour& colour, const QPalette& palette, const QColor& inherited);
 
-// A system colour's value in the default scheme the layout was drawn with,
-// whatever the desktop's theme says.
-QColor DefaultSchemeColour(SystemColour role);
-
-// The contrast ratio of two colours, from 1 (alike) to 21 (black on
-// white), by their relative luminance.
+// ContrastRatio of ui/colour_rules.h for two Qt colours.
 double ContrastRatio(const QColor& one, const QColor& other);
 
 }  // namespace vowlix
