@@ -1,0 +1,52 @@
+// Reading a phrase's letters and words from the rules' reading of it.
+#include "puzzle/features/phrase.h"
+
+namespace vowlix::features {
+
+bool IsSetterLetter(Char c)
+{
+    if (c < 0x80) return c - 'A' < 26 || c - 'a' < 26;
+    if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;  // Latin-1's signs, x and division
+    // Combining marks, general punctuation to the symbol blocks, CJK
+    // punctuation, variation selectors, half-width forms' punctuation,
+    // specials, and the emoji and pictograph planes' blocks.
+    struct Range {
+        Char first, last;
+    };
+    static constexpr Range kNotLetters[] = {
+        {0x02B0, 0x036F}, {0x2000, 0x2BFF}, {0x2E00, 0x2E7F}, {0x3000, 0x303F}, {0xFE00, 0xFE0F},
+        {0xFE30, 0xFE6F}, {0xFF00, 0xFF20}, {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65}, {0xFFF0, 0xFFFF},
+        {0x1F000, 0x1FAFF}, {0xE0000, 0xE007F}, {kInvalidByte, kInvalidByte + 0xFF},
+    };
+    for (const Range& r : kNotLetters) {
+        if (c >= r.first && c <= r.last) return false;
+    }
+    return true;
+}
+
+const Phrase& PhraseReading::Read(std::string_view text)
+{
+    const PhraseChars& rules = rules_.Read(text);
+    read_.rules_ = &rules;
+    read_.tally_ = {};
+    letters_.resize(rules.chars.size());
+    wordEnds_.resize(rules.wordEnds.size());
+    std::size_t n = 0, words = 0, from = 0;
+    for (const std::size_t end : rules.wordEnds) {
+        const std::size_t begin = n;
+        for (std::size_t i = from; i < end; ++i) {
+            const Char c = rules.chars[i];
+            if (!IsSetterLetter(c)) continue;
+            letters_[n++] = c;
+            const std::size_t a = AlphabetIndex(c);
+            if (a < 26) ++read_.tally_[a];
+        }
+        from = end;
+        if (n != begin) wordEnds_[words++] = n;
+    }
+    read_.letters_ = std::span<const Char>(letters_.data(), n);
+    read_.wordEnds_ = std::span<const std::size_t>(wordEnds_.data(), words);
+    return read_;
+}
+
+}  // namespace vowlix::features
