@@ -94,7 +94,7 @@ PropertyValues EvaluateProperties(const PhraseChars& phrase, std::uint32_t wante
 std::optional<std::size_t> FindPhraseProperty(std::string_view name)
 {
     for (std::size_t i = 0; i < kPhraseProperties.size(); ++i) {
-        if (kPhraseProperties[i].name == name) return i;
+        if (kPhraseProperties[i].name == name || kPhraseProperties[i].shortName == name) return i;
     }
     return std::nullopt;
 }

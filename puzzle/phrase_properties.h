@@ -22,7 +22,8 @@ enum class PropertyKind {
 };
 
 struct PhraseProperty {
-    std::string_view name;
+    std::string_view name;       // what reports and JSON call it
+    std::string_view shortName;  // one word for the command line: "palindrome"
     PropertyKind kind;
 };
 
@@ -30,18 +31,18 @@ inline constexpr std::size_t kPhrasePropertyCount = 12;
 
 // In the order they are listed and tried; PropertyValues follows it.
 inline constexpr std::array<PhraseProperty, kPhrasePropertyCount> kPhraseProperties = {{
-    {"in alphabetical order", PropertyKind::Holds},
-    {"in reverse alphabetical order", PropertyKind::Holds},
-    {"no character twice", PropertyKind::Holds},
-    {"every character equally often, at least twice", PropertyKind::Holds},
-    {"a doubled character", PropertyKind::Holds},
-    {"reads the same backwards", PropertyKind::Holds},
-    {"the same first and last character", PropertyKind::Holds},
-    {"every word begins with the same character", PropertyKind::Holds},
-    {"all words of one length", PropertyKind::Holds},
-    {"three letters in alphabet order", PropertyKind::Holds},
-    {"spelled with element symbols", PropertyKind::Holds},
-    {"the same letter sum", PropertyKind::Sum},
+    {"in alphabetical order", "alphabetical", PropertyKind::Holds},
+    {"in reverse alphabetical order", "reverse-alphabetical", PropertyKind::Holds},
+    {"no character twice", "isogram", PropertyKind::Holds},
+    {"every character equally often, at least twice", "multi-isogram", PropertyKind::Holds},
+    {"a doubled character", "doubled", PropertyKind::Holds},
+    {"reads the same backwards", "palindrome", PropertyKind::Holds},
+    {"the same first and last character", "same-ends", PropertyKind::Holds},
+    {"every word begins with the same character", "alliterative", PropertyKind::Holds},
+    {"all words of one length", "same-word-length", PropertyKind::Holds},
+    {"three letters in alphabet order", "alphabet-run", PropertyKind::Holds},
+    {"spelled with element symbols", "elements", PropertyKind::Holds},
+    {"the same letter sum", "letter-sum", PropertyKind::Sum},
 }};
 
 using PropertyValues = std::array<std::int64_t, kPhrasePropertyCount>;
@@ -68,7 +69,8 @@ using PropertyValues = std::array<std::int64_t, kPhrasePropertyCount>;
 inline constexpr std::uint32_t kEveryProperty = (std::uint32_t{1} << kPhrasePropertyCount) - 1;
 PropertyValues EvaluateProperties(const PhraseChars& phrase, std::uint32_t wanted = kEveryProperty);
 
-// The index in kPhraseProperties of the property called `name`, exactly.
+// The index in kPhraseProperties of the property called `name`, exactly,
+// by its name or its short name.
 std::optional<std::size_t> FindPhraseProperty(std::string_view name);
 
 }  // namespace vowlix

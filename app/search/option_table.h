@@ -54,7 +54,8 @@ inline constexpr OptionSpec kOptions[] = {
      "  4  as many letters of the set as other letters",
      OptionId::Rule},
     {"--property", "", "NAME", "Rules and letter sets",
-     "try the phrase property NAME, which needs no letter set; repeat for more; --property list prints the names",
+     "try the phrase property NAME (palindrome, isogram, ...), which needs no letter set; repeat for more; "
+     "--property list shows every name",
      OptionId::Property},
     {"--discover", "", "", "Rules and letter sets",
      "instead of testing letter sets, find every letter set under which each rule holds for the whole left "

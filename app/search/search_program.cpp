@@ -204,11 +204,17 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     return counter.found.load();
 }
 
-// The property names, one a line.
+// The properties, one a line: the short name, then the name reports use;
+// --property takes either.
 std::string PropertyList()
 {
+    std::size_t width = 0;
+    for (const PhraseProperty& property : kPhraseProperties) width = std::max(width, property.shortName.size());
     std::string list;
-    for (const PhraseProperty& property : kPhraseProperties) list.append(property.name).append("\n");
+    for (const PhraseProperty& property : kPhraseProperties) {
+        list.append(property.shortName).append(width + 2 - property.shortName.size(), ' ');
+        list.append(property.name).append("\n");
+    }
     return list;
 }
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "puzzle/element_symbols.h"
 #include "puzzle/member_rules.h"
@@ -18,26 +19,31 @@ namespace {
 
 TEST(PhrasePropertyTable, NamesInTheirOrder)
 {
-    const char* const names[] = {"in alphabetical order",
-                                 "in reverse alphabetical order",
-                                 "no character twice",
-                                 "every character equally often, at least twice",
-                                 "a doubled character",
-                                 "reads the same backwards",
-                                 "the same first and last character",
-                                 "every word begins with the same character",
-                                 "all words of one length",
-                                 "three letters in alphabet order",
-                                 "spelled with element symbols",
-                                 "the same letter sum"};
+    const std::pair<const char*, const char*> names[] = {
+        {"in alphabetical order", "alphabetical"},
+        {"in reverse alphabetical order", "reverse-alphabetical"},
+        {"no character twice", "isogram"},
+        {"every character equally often, at least twice", "multi-isogram"},
+        {"a doubled character", "doubled"},
+        {"reads the same backwards", "palindrome"},
+        {"the same first and last character", "same-ends"},
+        {"every word begins with the same character", "alliterative"},
+        {"all words of one length", "same-word-length"},
+        {"three letters in alphabet order", "alphabet-run"},
+        {"spelled with element symbols", "elements"},
+        {"the same letter sum", "letter-sum"},
+    };
     ASSERT_EQ(std::size(names), kPhraseProperties.size());
     for (std::size_t i = 0; i < kPhraseProperties.size(); ++i) {
-        EXPECT_EQ(kPhraseProperties[i].name, names[i]);
-        EXPECT_EQ(FindPhraseProperty(names[i]), i);
+        EXPECT_EQ(kPhraseProperties[i].name, names[i].first);
+        EXPECT_EQ(kPhraseProperties[i].shortName, names[i].second);
+        EXPECT_EQ(FindPhraseProperty(names[i].first), i);
+        EXPECT_EQ(FindPhraseProperty(names[i].second), i);
         EXPECT_EQ(kPhraseProperties[i].kind,
                   i + 1 == kPhraseProperties.size() ? PropertyKind::Sum : PropertyKind::Holds);
     }
     EXPECT_EQ(FindPhraseProperty("In alphabetical order"), std::nullopt);
+    EXPECT_EQ(FindPhraseProperty("Palindrome"), std::nullopt);
     EXPECT_EQ(FindPhraseProperty(""), std::nullopt);
 }
 

@@ -251,8 +251,8 @@ const RefusedCase kRefused[] = {
      {"--solutions"},
      "--solutions cannot be used with --discover: each set's solutions are part of its output"},
     {"no_such_property",
-     {"--property", "palindrome"},
-     "--property 'palindrome': no such property (--property list names them)"},
+     {"--property", "palindromes"},
+     "--property 'palindromes': no such property (--property list names them)"},
     {"missing_right_file", {"--right", "nope.txt"}, "--right nope.txt: no such file"},
 };
 

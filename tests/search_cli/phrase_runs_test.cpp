@@ -100,10 +100,25 @@ const PhraseRunCase kCases[] = {
      0},
     {"property_list",
      {"--property", "list"},
-     "in alphabetical order\nin reverse alphabetical order\nno character twice\n"
-     "every character equally often, at least twice\na doubled character\nreads the same backwards\n"
-     "the same first and last character\nevery word begins with the same character\nall words of one length\n"
-     "three letters in alphabet order\nspelled with element symbols\nthe same letter sum\n",
+     "alphabetical          in alphabetical order\n"
+     "reverse-alphabetical  in reverse alphabetical order\n"
+     "isogram               no character twice\n"
+     "multi-isogram         every character equally often, at least twice\n"
+     "doubled               a doubled character\n"
+     "palindrome            reads the same backwards\n"
+     "same-ends             the same first and last character\n"
+     "alliterative          every word begins with the same character\n"
+     "same-word-length      all words of one length\n"
+     "alphabet-run          three letters in alphabet order\n"
+     "elements              spelled with element symbols\n"
+     "letter-sum            the same letter sum\n",
+     0},
+    // A short name is the property itself: reported by its name.
+    {"short_names",
+     With(kOrder, {"--property", "alphabetical", "--property", "in alphabetical order", "--property", "isogram"}),
+     "Property \"in alphabetical order\", passes all left column phrases, now check possible solution words\n"
+     "Solution!!\nProperty \"in alphabetical order\", word Empty passes tests)\n"
+     "Property \"no character twice\", failed at word 1 (Abbey)\n",
      0},
 };
 
