@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/search/option_table.h"
+#include "app/search/visible_text.h"
 #include "app/search/word_lists.h"
 #include "puzzle/phrase_properties.h"
 #include "puzzle/format_text.h"
@@ -34,7 +35,8 @@ public:
         for (std::size_t i = 0; i < args.size() && result_.error.empty(); ++i) {
             const std::string& arg = args[i];
             if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-                return Fail(FormatText("unexpected argument '%s' (name files with --left and --right)", {arg}));
+                return Fail(
+                    FormatText("unexpected argument '%s' (name files with --left and --right)", {VisibleText(arg)}));
             }
             if (arg == "--") {
                 optionsEnded = true;
@@ -45,7 +47,8 @@ public:
             const auto entry = std::find_if(std::begin(kOptions), std::end(kOptions), [&](const OptionSpec& o) {
                 return o.name == name || (!o.shortName.empty() && o.shortName == name);
             });
-            if (entry == std::end(kOptions)) return Fail(FormatText("unknown option '%s' (see --help)", {name}));
+            if (entry == std::end(kOptions))
+                return Fail(FormatText("unknown option '%s' (see --help)", {VisibleText(name)}));
             std::string value;
             if (!entry->valueName.empty()) {
                 if (equals != std::string::npos) {
@@ -53,10 +56,10 @@ public:
                 } else if (i + 1 < args.size()) {
                     value = args[++i];
                 } else {
-                    return Fail(FormatText("option '%s' needs a value", {name}));
+                    return Fail(FormatText("option '%s' needs a value", {VisibleText(name)}));
                 }
             } else if (equals != std::string::npos) {
-                return Fail(FormatText("option '%s' takes no value", {name}));
+                return Fail(FormatText("option '%s' takes no value", {VisibleText(name)}));
             }
             if (entry->id == OptionId::Help || entry->id == OptionId::Version) {
                 result_.options.action = entry->id == OptionId::Help ? Action::Help : Action::Version;
@@ -105,8 +108,8 @@ private:
             case OptionId::Dictionary: {
                 const auto list = std::find(std::begin(kWordListOptions), std::end(kWordListOptions), value);
                 if (list == std::end(kWordListOptions)) {
-                    result_.error =
-                        FormatText("--dictionary '%s': no such word list (small, medium or large)", {value});
+                    result_.error = FormatText("--dictionary '%s': no such word list (small, medium or large)",
+                                               {VisibleText(value)});
                     return;
                 }
                 Once(entry.name, o.dictionary, static_cast<int>(list - std::begin(kWordListOptions)));
@@ -128,7 +131,7 @@ private:
                     ? static_cast<std::size_t>(value[0] - '0')
                     : 0;
                 if (rule == 0) {
-                    result_.error = FormatText("--rule '%s': no such rule (1, 2, 3 or 4)", {value});
+                    result_.error = FormatText("--rule '%s': no such rule (1, 2, 3 or 4)", {VisibleText(value)});
                     return;
                 }
                 o.ruleFlags.resize(kRuleCount, false);
@@ -138,8 +141,8 @@ private:
             case OptionId::Property: {
                 const std::optional<std::size_t> property = FindPhraseProperty(value);
                 if (!property) {
-                    result_.error =
-                        FormatText("--property '%s': no such property (--property list names them)", {value});
+                    result_.error = FormatText("--property '%s': no such property (--property list names them)",
+                                               {VisibleText(value)});
                     return;
                 }
                 if (std::find(o.properties.begin(), o.properties.end(), *property) == o.properties.end()) {
@@ -162,7 +165,7 @@ private:
                 const std::size_t threads = digits ? std::stoul(value) : 0;
                 if (threads < 1 || threads > kMaxThreads) {
                     result_.error = FormatText("--threads '%s': not a number of threads (1 to %d)",
-                                               {value, std::int64_t{kMaxThreads}});
+                                               {VisibleText(value), std::int64_t{kMaxThreads}});
                     return;
                 }
                 o.threads = threads;

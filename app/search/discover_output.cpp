@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/search/json_text.h"
+#include "app/search/visible_text.h"
 #include "puzzle/char_text.h"
 #include "puzzle/format_text.h"
 #include "puzzle/named_sets.h"
@@ -122,7 +123,7 @@ void WriteSolutions(const std::vector<std::string_view>& solutions, OutputStream
 {
     for (const std::string_view phrase : solutions) {
         out.Write("    ");
-        out.Write(phrase);
+        out.Write(VisibleText(phrase));
         out.Put('\n');
     }
 }
@@ -172,10 +173,13 @@ void WriteGroups(const DiscoveryRecord& record, bool withRight, OutputStream& ou
         std::string second;
         AppendCharText(b.first, first);
         AppendCharText(b.second, second);
-        out.Write(FormatText(b.first == b.second ? "Left phrase %d (%s) has %s%s: a character beside itself.\n"
-                                                 : "Left phrase %d (%s) has %s%s: the neighbours before put %s and %s "
-                                                   "on one side.\n",
-                             {static_cast<std::int64_t>(b.word), record.blockingPhrase, first, second, first, second}));
+        first = VisibleText(first);
+        second = VisibleText(second);
+        out.Write(FormatText(
+            b.first == b.second ? "Left phrase %d (%s) has %s%s: a character beside itself.\n"
+                                : "Left phrase %d (%s) has %s%s: the neighbours before put %s and %s "
+                                  "on one side.\n",
+            {static_cast<std::int64_t>(b.word), VisibleText(record.blockingPhrase), first, second, first, second}));
         return;
     }
     if (groups.groups.empty()) {
@@ -187,7 +191,7 @@ void WriteGroups(const DiscoveryRecord& record, bool withRight, OutputStream& ou
             "Rule 2 for any letter set: the left column alternates exactly when the set\n"
             "holds one side of each group and nothing of its other side:\n");
         for (const AlternationGroup& g : groups.groups) {
-            out.Write(FormatText("  %s | %s\n", {CharsText(g.first), CharsText(g.second)}));
+            out.Write(FormatText("  %s | %s\n", {VisibleText(CharsText(g.first)), VisibleText(CharsText(g.second))}));
         }
     }
     if (!withRight) return;
@@ -201,8 +205,9 @@ void WriteFitting(const DiscoveryRecord& record, OutputStream& out)
 {
     const EqualTotalSets& fitting = *record.fitting;
     out.Put('\n');
-    const std::string letters = FormatText("the left column's %s\n(%s)",
-                                           {Plural(record.letterCount, "character", "characters"), record.letters});
+    const std::string letters =
+        FormatText("the left column's %s\n(%s)",
+                   {Plural(record.letterCount, "character", "characters"), VisibleText(record.letters)});
     if (!fitting.count) {
         out.Write(FormatText("Rule 1 for any letter set: %s are too many to count the sets\nthat fit.\n", {letters}));
     } else if (*fitting.count == 0) {
@@ -223,7 +228,7 @@ void WriteFitting(const DiscoveryRecord& record, OutputStream& out)
     }
     out.Write(" The smallest:\n");
     for (const FittingSet& set : *fitting.smallest) {
-        out.Write(FormatText("  %s: %d in each phrase\n", {CharsText(set.chars), set.total}));
+        out.Write(FormatText("  %s: %d in each phrase\n", {VisibleText(CharsText(set.chars)), set.total}));
     }
 }
 

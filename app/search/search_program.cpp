@@ -15,6 +15,7 @@
 #include "app/search/progress.h"
 #include "app/search/property_report.h"
 #include "app/search/search_output.h"
+#include "app/search/visible_text.h"
 #include "app/search/word_lists.h"
 #include "platform/usable_cores.h"
 #include "platform/whole_file.h"
@@ -51,8 +52,9 @@ struct Inputs {
     std::vector<std::string_view> letterSets;
 };
 
-// How a message names an input: a file by its name, "-" as what it stands for.
-std::string Shown(const std::string& name) { return name == kStandardInput ? "standard input" : name; }
+// How a message names an input: a file by its name (its control characters
+// shown), "-" as what it stands for.
+std::string Shown(const std::string& name) { return name == kStandardInput ? "standard input" : VisibleText(name); }
 
 bool HasLine(std::string_view text)
 {
@@ -138,17 +140,17 @@ private:
             // silently be the default one.
             const FileRead ini = ReadWholeFile(*options_.dicIni, FileKinds::RegularOnly, kNoSizeLimit);
             if (ini.error != ReadError::None) {
-                error_ = FormatText("--dic-ini %s: %s", {*options_.dicIni, ReadErrorText(ini.error)});
+                error_ = FormatText("--dic-ini %s: %s", {Shown(*options_.dicIni), ReadErrorText(ini.error)});
                 return false;
             }
         }
         if (list.fileName.empty()) {
-            error_ = FormatText("%s %s gives an empty name for this word list", {option, list.iniName});
+            error_ = FormatText("%s %s gives an empty name for this word list", {option, Shown(list.iniName)});
             return false;
         }
-        const std::string about = !list.fromDefault ? FormatText(" (named by %s)", {list.iniName})
+        const std::string about = !list.fromDefault ? FormatText(" (named by %s)", {Shown(list.iniName)})
             : list.iniName.empty()                  ? std::string(" (the default, as no Dic.ini was found)")
-                                                    : FormatText(" (the default, as %s names none)", {list.iniName});
+                                   : FormatText(" (the default, as %s names none)", {Shown(list.iniName)});
         return ReadOne(option, list.fileName, about, inputs, text);
     }
 

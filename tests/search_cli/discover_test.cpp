@@ -129,6 +129,26 @@ TEST_F(Discover, NoFittingSetOfTheLeftAlphabet)
     EXPECT_EQ(run.exitCode, 0);
 }
 
+// A lone CR or a TAB inside a phrase is shown, not sent to the terminal,
+// wherever the text names a phrase or a character.
+TEST_F(Discover, ControlCharactersShownInTheText)
+{
+    Write("left.txt", "b\ra\n");
+    Write("right.txt", "d\rc\nq\n");
+    const RunResult run = Run({"--discover", "--left", "left.txt", "--right", "right.txt", "--rule", "2"});
+    EXPECT_NE(run.out.find("\n    d\\rc\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n  \\r | AB\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\r'), std::string::npos) << run.out;
+
+    Write("tab.txt", "b\ra\nAnn\ta\n");
+    const RunResult blocked = Run({"--discover", "--left", "tab.txt", "--rule", "2", "--property", "palindrome"});
+    EXPECT_NE(blocked.out.find("\nLeft phrase 2 (Ann\\ta) has NN: a character beside itself.\n"), std::string::npos)
+        << blocked.out;
+    // JSON escapes as JSON does.
+    const RunResult json = Run({"--discover", "--left", "tab.txt", "--rule", "2", "--json"});
+    EXPECT_NE(json.out.find("\"phrase\":\"Ann\\ta\""), std::string::npos) << json.out;
+}
+
 // The named sets over a word list that Dic.ini names: "civic", "livid" and
 // "mimic" are Roman numerals only, and "vivid" alone of the list has five.
 TEST_F(Discover, NamedSetsThroughAWordList)

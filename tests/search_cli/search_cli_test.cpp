@@ -188,6 +188,12 @@ const ErrorCase kErrorCases[] = {
     {"value_not_taken", Sample({"--json=yes"}), "option '--json' takes no value"},
     {"given_twice", Sample({"--left", "left.txt"}), "option '--left' given twice"},
     {"no_such_rule", Sample({"--rule", "5"}), "--rule '5': no such rule (1, 2, 3 or 4)"},
+    // What would move the cursor or clear the screen is shown, not sent.
+    {"control_characters_shown", Sample({"--rule", "1\r\t\x1B[2J"}),
+     "--rule '1\\r\\t\\x1B[2J': no such rule (1, 2, 3 or 4)"},
+    {"control_characters_in_a_file_name",
+     {"--left", "no\x01pe.txt", "--right", "right.txt"},
+     "--left no\\x01pe.txt: no such file"},
     {"letter_set_of_two_lines", Sample({"--set", "ae\niou"}), "--set: a letter set is one line, with no line break"},
     {"no_such_word_list",
      {"--left", "left.txt", "--dictionary", "huge"},
