@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/search/option_table.h"
-#include "app/search/visible_text.h"
+#include "puzzle/visible_text.h"
 #include "app/search/word_lists.h"
 #include "puzzle/phrase_properties.h"
 #include "puzzle/format_text.h"
@@ -171,10 +171,36 @@ private:
                 o.threads = threads;
                 break;
             }
+            case OptionId::Base:
+                Once(entry.name, o.base, value);
+                break;
+            case OptionId::Misses:
+                Count(entry.name, value, o.misses);
+                break;
+            case OptionId::Group:
+                Count(entry.name, value, o.group);
+                if (result_.error.empty() && o.group == 0)
+                    result_.error = "--group '0': a group has at least one phrase";
+                break;
+            case OptionId::All:
+                o.all = true;
+                break;
             case OptionId::Help:
             case OptionId::Version:
                 break;
         }
+    }
+
+    // A number of phrases: digits only, at most a million.
+    void Count(std::string_view name, const std::string& value, std::size_t& slot)
+    {
+        const bool digits = !value.empty() && value.size() <= 7 &&
+            std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits) {
+            result_.error = FormatText("%s '%s': not a number of phrases", {name, value});
+            return;
+        }
+        slot = std::stoul(value);
     }
 
     void Format(OutputFormat format)
@@ -199,6 +225,10 @@ private:
             result_.error = "--discover finds the letter sets itself: give no --set or --sets";
         } else if (o.discover && o.format == OutputFormat::Solutions) {
             result_.error = "--solutions cannot be used with --discover: each set's solutions are part of its output";
+        } else if (!o.discover && (o.base || o.misses != 0 || o.group != 0 || o.all)) {
+            result_.error = "--base, --misses, --group and --all go with --discover";
+        } else if (o.misses != 0 && o.group != 0) {
+            result_.error = "--misses and --group cannot be used together: a group leaves the others out";
         } else if (o.right.empty() && !o.dictionary && !o.discover) {
             result_.error = "no right column: give --right FILE or --dictionary small|medium|large";
         } else if (!o.right.empty() && o.dictionary) {
@@ -207,6 +237,8 @@ private:
             result_.error = "--dic-ini is read only for --dictionary";
         }
         if (!result_.error.empty()) return;
+        o.rulesGiven = !o.ruleFlags.empty();
+        o.propertiesGiven = !o.properties.empty();
         if (o.discover) {
             // Discovery tries every rule and every property, or those given.
             if (o.ruleFlags.empty()) o.ruleFlags.assign(kRuleCount, true);

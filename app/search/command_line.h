@@ -39,11 +39,20 @@ struct Options {
     std::vector<bool> ruleFlags;
     // Indices into kPhraseProperties, in the order given, each once.
     std::vector<std::size_t> properties;
+    // Whether --rule or --property was given at all.
+    bool rulesGiven = false;
+    bool propertiesGiven = false;
     OutputFormat format = OutputFormat::Report;
     // Threads for rules 1 and 2; 0: as many as the processors it may use.
     std::size_t threads = 0;
-    // Find the letter sets instead of testing given ones.
+    // Find the shared features instead of testing given letter sets.
     bool discover = false;
+    // Discovery's base word list, misses allowed, group size and whether
+    // every feature is shown.
+    std::optional<std::string> base;
+    std::size_t misses = 0;
+    std::size_t group = 0;
+    bool all = false;
 };
 
 struct ParsedCommandLine {

@@ -15,12 +15,13 @@
 #include "app/search/progress.h"
 #include "app/search/property_report.h"
 #include "app/search/search_output.h"
-#include "app/search/visible_text.h"
+#include "puzzle/visible_text.h"
 #include "app/search/word_lists.h"
 #include "platform/usable_cores.h"
 #include "platform/whole_file.h"
 #include "puzzle/box_lines.h"
-#include "puzzle/discovery.h"
+#include "puzzle/features/discover.h"
+#include "puzzle/features/discovery_text.h"
 #include "puzzle/format_text.h"
 #include "puzzle/phrase_properties.h"
 #include "puzzle/phrase_search.h"
@@ -220,29 +221,70 @@ std::string PropertyList()
     return list;
 }
 
-// Runs discovery and writes its outcome once it is complete: the text
-// ranks the runs by what they found. True when it found a solution (with
-// no right column: when anything holds for the whole left column).
-bool Discover(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
+// The largest base word list read: far beyond any word list, short of
+// what would stall the machine.
+constexpr std::uint64_t kBaseListLimit = 256ull << 20;
+
+// Discovery's base word list: --base, else the first of the usual places
+// that holds one. Empty lines when there is none (a note says so); an
+// error's line in `error`.
+struct BaseList {
+    FileText text;
+    std::vector<std::string_view> lines;
+};
+
+bool ReadBaseList(const Options& options, BaseList& base, std::string& error)
 {
-    const bool withRight = !options.right.empty() || options.dictionary;
-    DiscoveryInput input;
-    input.counts = options.ruleFlags[0];
-    input.alternation = options.ruleFlags[1];
-    input.distinct = options.ruleFlags[2];
-    input.balance = options.ruleFlags[3];
-    input.properties = options.properties;
-    input.leftText = inputs.left;
-    if (withRight) input.rightText = inputs.right;
-    DiscoveryRecord record;
-    progress.Searching(record.told);
-    RunDiscovery(input, record);
-    if (options.format == OutputFormat::Json) {
-        WriteDiscoveryJson(record, withRight, out);
-    } else {
-        WriteDiscoveryText(record, withRight, out);
+    const std::optional<std::string> name = options.base ? options.base : FindBaseList();
+    if (!name) {
+        WriteError("vowlix-search: no base word list (--base FILE names one): features ranked by fewest solutions\n");
+        return true;
     }
-    return record.Found(withRight);
+    FileRead read = ReadWholeFile(*name, FileKinds::Streams, kBaseListLimit);
+    if (read.error != ReadError::None) {
+        error = FormatText("--base %s: %s", {Shown(*name), ReadErrorText(read.error)});
+        return false;
+    }
+    const std::string_view text = read.text.Text();
+    if (text.find('\0') != std::string_view::npos) {
+        error = FormatText("--base %s: looks binary (it holds NUL bytes), not a word list", {Shown(*name)});
+        return false;
+    }
+    base.lines.clear();
+    for (const std::string_view line : BoxLines(text)) {
+        if (!line.empty()) base.lines.push_back(line);
+    }
+    if (base.lines.empty()) {
+        error = FormatText("--base %s: holds no word", {Shown(*name)});
+        return false;
+    }
+    base.text = std::move(read.text);
+    return true;
+}
+
+// Runs discovery and writes its outcome once it is complete. True when it
+// found what was asked (see DiscoveryFound).
+bool Discover(const Options& options, const Inputs& inputs, const BaseList& base, OutputStream& out)
+{
+    features::DiscoverInput input;
+    input.leftText = inputs.left;
+    if (!options.right.empty() || options.dictionary) input.rightText = inputs.right;
+    input.baseLines = base.lines;
+    input.misses = options.misses;
+    input.group = options.group;
+    input.threads = options.threads;
+    // --rule and --property keep only the rules and properties named.
+    input.everyFamily = !options.rulesGiven && !options.propertiesGiven;
+    for (std::size_t r = 0; r < input.rules.size(); ++r) input.rules[r] = options.ruleFlags[r];
+    input.properties.assign(kPhrasePropertyCount, false);
+    for (const std::size_t p : options.properties) input.properties[p] = true;
+    const features::DiscoverOutcome outcome = features::Discover(input);
+    if (options.format == OutputFormat::Json) {
+        WriteDiscoveryJson(outcome, out);
+    } else {
+        out.Write(features::DiscoveryText(outcome, options.all));
+    }
+    return DiscoveryFound(outcome);
 }
 
 int Run(const std::vector<std::string>& args)
@@ -265,9 +307,15 @@ int Run(const std::vector<std::string>& args)
         progress.Stop();
         return Fail(error);
     }
+    BaseList base;
+    std::string baseError;
+    if (options.discover && !ReadBaseList(options, base, baseError)) {
+        progress.Stop();
+        return Fail(baseError);
+    }
     OutputStream out(&progress);
     const bool found =
-        options.discover ? Discover(options, inputs, out, progress) : Search(options, inputs, out, progress) > 0;
+        options.discover ? Discover(options, inputs, base, out) : Search(options, inputs, out, progress) > 0;
     const bool written = out.Flush();
     progress.Stop();
     if (!written) return Fail("cannot write to standard output");

@@ -1,6 +1,6 @@
 // vowlix-search --discover through the real program: the sample puzzle's
-// text and JSON byte for byte, the left column alone, a word list, columns
-// that no letter set lets alternate, and the options it refuses.
+// text and JSON byte for byte, puzzles of our own ranked, misses, groups,
+// the left column alone, bad base lists and the options it refuses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,116 +17,137 @@ protected:
     {
         SearchCli::SetUp();
         WriteSample();
+        // A fixed base list, so that the chances are the same wherever the
+        // tests run: 3,000 words of the system's word list.
+        Write("base.txt", TestData("base_words.txt"));
+    }
+
+    RunResult Discovered(std::vector<std::string> more) const
+    {
+        std::vector<std::string> args = {"--discover", "--base", "base.txt"};
+        args.insert(args.end(), more.begin(), more.end());
+        return Run(args);
     }
 };
 
 TEST_F(Discover, SampleTextAndJson)
 {
-    const std::vector<std::string> sample = {"--discover", "--left", "left.txt", "--right", "right.txt"};
-    const RunResult text = Run(sample);
+    const RunResult text = Discovered({"--left", "left.txt", "--right", "right.txt"});
     EXPECT_EQ(text.out, TestData("sample_discover.txt"));
     EXPECT_EQ(text.err, "");
     EXPECT_EQ(text.exitCode, 0);
 
-    std::vector<std::string> json = sample;
-    json.push_back("--json");
-    const RunResult run = Run(json);
-    EXPECT_EQ(run.out, TestData("sample_discover.jsonl"));
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.exitCode, 0);
+    const RunResult json = Discovered({"--left", "left.txt", "--right", "right.txt", "--json"});
+    EXPECT_EQ(json.out, TestData("sample_discover.jsonl"));
+    EXPECT_EQ(json.err, "");
+    EXPECT_EQ(json.exitCode, 0);
 }
 
-struct DiscoverCase {
+// Puzzles of our own, each with the property it was made with: the first
+// feature ranked is that property, and it picks the answer alone.
+struct RankCase {
     const char* name;
     std::string left;
-    std::vector<std::string> more;  // after --discover --left left.txt
-    std::string out;
-    int exitCode;
+    std::string right;
+    std::string first;  // the first feature's line and its solution
 };
 
-void PrintTo(const DiscoverCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RankCase& c, std::ostream* os) { *os << c.name; }
 
-const DiscoverCase kCases[] = {
-    {"left_column_alone_rule_2",
-     "",
-     {"--rule", "2"},
-     "Named sets and properties every left phrase holds:\n"
-     "  rule 2, vowels and Y (AEIOUY) alternate\n"
-     "  rule 2, consonants without Y (BCDFGHJKLMNPQRSTVWXZ) alternate\n"
-     "\n"
-     "Rule 2 for any letter set: the left column alternates exactly when the set\n"
-     "holds one side of each group and nothing of its other side:\n"
-     "  AEIOUY | BDGJKLMNPSTW\n",
-     0},
-    // Both read the same backwards, as the properties tried by default say.
-    {"doubled_letter",
-     "Bob\nAnna\n",
-     {"--rule", "2", "--json"},
-     "{\"rule\":2,\"letters\":\"ABNO\",\"possible\":false,\"blocked_at\":{\"word\":2,\"phrase\":\"Anna\",\"pair\":"
-     "\"NN\"},"
-     "\"groups\":[]}\n"
-     "{\"property\":\"reads the same backwards\"}\n"
-     "{\"property\":\"the same first and last character\"}\n",
-     0},
-    {"odd_loop_text",
-     "ab\nbc\nca\n",
-     {"--rule", "2", "--right", "right.txt"},
-     "Named sets and properties every left phrase holds, fewest solutions first:\n"
-     "  no character twice: no solution\n"
-     "\n"
-     "Rule 2 for any letter set: no letter set lets the left column alternate.\n"
-     "Left phrase 3 (ca) has CA: the neighbours before put C and A on one side.\n",
-     1},
-    {"composed_and_decomposed",
-     "Caf\xC3\xA9\ncafe\xCC\x81\n",
-     {"--rule", "2", "--json", "--right", "right.txt"},
-     "{\"rule\":2,\"letters\":\"ACF\xC3\xA9\",\"possible\":true,\"blocked_at\":null,"
-     "\"groups\":[[\"A\xC3\xA9\",\"CF\"]],\"solutions\":[\"Demi Lovato\",\"Bob Dylan\"]}\n"
-     "{\"rule\":2,\"named\":\"consonants\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXYZ\",\"solutions\":[\"Demi Lovato\"]}\n"
-     "{\"rule\":2,\"named\":\"consonants without Y\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXZ\","
-     "\"solutions\":[\"Demi Lovato\"]}\n"
-     "{\"rule\":2,\"named\":\"all but capitals with closed loops\",\"letter_set\":\"CEFGHIJKLMNSTUVWXYZ\","
-     "\"solutions\":[]}\n"
-     "{\"rule\":2,\"named\":\"all but mirror-symmetric capitals\",\"letter_set\":\"BCDEFGJKLNPQRSZ\","
-     "\"solutions\":[]}\n"
-     // The accented letter counts 0 in the letter sum.
-     "{\"property\":\"no character twice\",\"solutions\":[]}\n"
-     "{\"property\":\"the same letter sum\",\"total\":10,\"solutions\":[]}\n",
-     0},
+const RankCase kRanked[] = {
+    {"element_symbols", "Bacon\nCobra\nCubes\nTips\nHonk\n", "Quiz\nLamp\nBanana\nGrape\n",
+     "spelled with element symbols: 1 solution\n    Banana\n"},
+    {"palindromes_read_as_letters",
+     "Madam, I'm Adam\nA man, a plan, a canal: Panama\nNever odd or even\nWas it a car or a cat I saw?\n",
+     "Hello world\nStep on no pets!\nGood day\n",
+     "letters read the same backwards: 1 solution\n    Step on no pets!\n"},
+    {"alphabetical", "Almost\nBegin\nChimp\nDirty\nFlux\n", "Zebra\nGhost\nHello\nCrazy\n",
+     "letters in alphabetical order: 1 solution\n    Ghost\n"},
+    {"consonant_run", "Thunderstruck\nLengths\nStrengths\nSchwarzkopf\n", "Alphabet\nRhythms\nPapaya\nIdea\n",
+     "a run of at least 4 consonants: 1 solution\n    Rhythms\n"},
 };
 
-class DiscoverCases : public Discover, public ::testing::WithParamInterface<DiscoverCase> {};
+class DiscoverRanks : public Discover, public ::testing::WithParamInterface<RankCase> {};
 
-TEST_P(DiscoverCases, WriteWhatHolds)
+TEST_P(DiscoverRanks, TheIntendedPropertyFirst)
 {
-    const DiscoverCase& c = GetParam();
-    std::vector<std::string> args = {"--discover", "--left", "left.txt"};
-    if (!c.left.empty()) Write("left.txt", c.left);
-    args.insert(args.end(), c.more.begin(), c.more.end());
-    const RunResult run = Run(args);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.exitCode, c.exitCode);
+    const RankCase& c = GetParam();
+    Write("l.txt", c.left);
+    Write("r.txt", c.right);
+    const RunResult run = Discovered({"--left", "l.txt", "--right", "r.txt"});
+    const std::string header = "Features every left phrase holds, rarest first:\n  chance 1 in 10^";
+    ASSERT_TRUE(run.out.starts_with(header)) << run.out;
+    const std::size_t name = run.out.find(": ", header.size());
+    EXPECT_EQ(run.out.substr(name + 2, c.first.size()), c.first) << run.out;
+    EXPECT_EQ(run.exitCode, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SearchCli, DiscoverCases, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(SearchCli, DiscoverRanks, ::testing::ValuesIn(kRanked),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// "a" and "aa": only sets without A fit, and none is a set of the left
-// column's characters; the named sets without A pass with a total of 0.
-TEST_F(Discover, NoFittingSetOfTheLeftAlphabet)
+// A decoy among the left phrases: with --misses 1 the alternation still
+// ranks first, naming the phrase that misses it.
+TEST_F(Discover, MissesNameThePhrasesThatMiss)
 {
-    Write("left.txt", "a\naa\n");
-    const RunResult run = Run({"--discover", "--left", "left.txt", "--rule", "1"});
+    Write("l.txt", "Nina Simone\nJude Law\nPele\nLady Gaga\nMike Tyson\nBela Lugosi\nBrad Pitt\n");
+    const RunResult run = Discovered({"--left", "l.txt", "--right", "right.txt", "--misses", "1"});
     EXPECT_TRUE(
-        run.out.starts_with("Named sets and properties every left phrase holds:\n"
-                            "  rule 1, none of consonants (BCDFGHJKLMNPQRSTVWXYZ)\n"))
+        run.out.starts_with("Features all but at most 1 left phrase hold, rarest first:\n"
+                            "  chance 1 in 10^"))
         << run.out;
-    EXPECT_TRUE(
-        run.out.ends_with("\nRule 1 for any letter set: no set of the left column's 1 character\n"
-                          "(A) gives every left phrase the same number of its letters.\n"))
+    EXPECT_NE(run.out.find(": rule 2, vowels and Y (AEIOUY) alternate: 1 solution\n"
+                           "    missed by: Brad Pitt\n"
+                           "    Demi Lovato\n"),
+              std::string::npos)
         << run.out;
+    const RunResult json = Discovered({"--left", "l.txt", "--right", "right.txt", "--misses", "1", "--json"});
+    EXPECT_NE(json.out.find(",\"rule\":2,\"named\":\"vowels and Y\",\"letter_set\":\"AEIOUY\","
+                            "\"misses\":[\"Brad Pitt\"],\"solutions\":[\"Demi Lovato\"]}\n"),
+              std::string::npos)
+        << json.out;
+}
+
+// Of nine phrases, the three that read the same backwards are the best
+// group of three; with no right column a group found exits 0.
+TEST_F(Discover, GroupsOfAGivenSize)
+{
+    Write("l.txt", "Kayak\nGarden\nRacecar\nWindow\nLevel\nPencil\nMarket\nBottle\nJacket\n");
+    const RunResult run = Discovered({"--left", "l.txt", "--group", "3", "--json"});
+    ASSERT_TRUE(run.out.starts_with("{\"feature\":")) << run.out;
+    const std::string first = run.out.substr(0, run.out.find('\n'));
+    EXPECT_NE(first.find("\"group\":[\"Kayak\",\"Racecar\",\"Level\"]"), std::string::npos) << run.out;
     EXPECT_EQ(run.exitCode, 0);
+}
+
+// Without a right column: exit 0 only when a feature stands out from
+// chance, else 1 with a line that says so.
+TEST_F(Discover, LeftColumnAloneExitsByWhatStandsOut)
+{
+    const RunResult sample = Discovered({"--left", "left.txt"});
+    EXPECT_TRUE(
+        sample.out.starts_with("Features every left phrase holds, rarest first:\n"
+                               "  chance 1 in 10^9.1: rule 2, vowels and Y (AEIOUY) alternate\n"))
+        << sample.out;
+    EXPECT_EQ(sample.exitCode, 0);
+    Write("l.txt", "garden\n");
+    const RunResult one = Discovered({"--left", "l.txt"});
+    EXPECT_NE(one.out.find("Nothing stands out"), std::string::npos) << one.out;
+    EXPECT_EQ(one.exitCode, 1);
+}
+
+// Rule 2 alone keeps only its named sets, the properties and the any-set
+// findings; a doubled letter blocks every set.
+TEST_F(Discover, RuleTwoAlone)
+{
+    Write("l.txt", "ab\nbc\nca\n");
+    const RunResult run = Discovered({"--left", "l.txt", "--rule", "2", "--right", "right.txt"});
+    EXPECT_EQ(run.out,
+              "Features every left phrase holds, rarest first:\n"
+              "  chance 1 in 4: no character twice: no solution\n"
+              "\n"
+              "Rule 2 for any letter set: no letter set lets the left column alternate.\n"
+              "Left phrase 3 (ca) has CA: the neighbours before put C and A on one side.\n");
+    EXPECT_EQ(run.exitCode, 1);
 }
 
 // A lone CR or a TAB inside a phrase is shown, not sent to the terminal,
@@ -135,125 +156,37 @@ TEST_F(Discover, ControlCharactersShownInTheText)
 {
     Write("left.txt", "b\ra\n");
     Write("right.txt", "d\rc\nq\n");
-    const RunResult run = Run({"--discover", "--left", "left.txt", "--right", "right.txt", "--rule", "2"});
+    const RunResult run = Discovered({"--left", "left.txt", "--right", "right.txt", "--rule", "2"});
     EXPECT_NE(run.out.find("\n    d\\rc\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n  \\r | AB\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find('\r'), std::string::npos) << run.out;
 
     Write("tab.txt", "b\ra\nAnn\ta\n");
-    const RunResult blocked = Run({"--discover", "--left", "tab.txt", "--rule", "2", "--property", "palindrome"});
+    const RunResult blocked = Discovered({"--left", "tab.txt", "--rule", "2", "--property", "palindrome"});
     EXPECT_NE(blocked.out.find("\nLeft phrase 2 (Ann\\ta) has NN: a character beside itself.\n"), std::string::npos)
         << blocked.out;
     // JSON escapes as JSON does.
-    const RunResult json = Run({"--discover", "--left", "tab.txt", "--rule", "2", "--json"});
+    const RunResult json = Discovered({"--left", "tab.txt", "--rule", "2", "--json"});
     EXPECT_NE(json.out.find("\"phrase\":\"Ann\\ta\""), std::string::npos) << json.out;
 }
 
-// The named sets over a word list that Dic.ini names: "civic", "livid" and
-// "mimic" are Roman numerals only, and "vivid" alone of the list has five.
-TEST_F(Discover, NamedSetsThroughAWordList)
+// A bad base list is an error, with nothing on standard output.
+TEST_F(Discover, BadBaseLists)
 {
-    Write("left.txt", "civic\nlivid\nmimic\n");
-    Write("words.txt", "vivid\nmixed\nDIM\nlimb\nclimb\nmix\nvivid\nXII\n");
-    Write("Dic.ini", "[Files]\r\nSmall Dictionary=words.txt\r\n");
-    const RunResult run =
-        Run({"--discover", "--left", "left.txt", "--dictionary", "small", "--dic-ini", "Dic.ini", "--json"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "");
-    for (const char* line : {
-             "{\"rule\":1,\"letters\":\"CDILMV\",\"sets\":3,\"smallest\":[{\"set\":\"I\",\"total\":2},"
-             "{\"set\":\"CDLMV\",\"total\":3},{\"set\":\"CDILMV\",\"total\":5}]}\n",
-             "{\"rule\":2,\"letters\":\"CDILMV\",\"possible\":true,\"blocked_at\":null,\"groups\":[[\"CDLMV\",\"I\"]],"
-             "\"solutions\":[\"vivid\",\"mixed\",\"DIM\",\"limb\",\"mix\"]}\n",
-             // "vivid" twice in the list, once here.
-             "{\"rule\":1,\"named\":\"Roman "
-             "numerals\",\"letter_set\":\"CDILMVX\",\"total\":5,\"solutions\":[\"vivid\"]}\n",
-             "{\"rule\":1,\"named\":\"all but Roman numerals\",\"letter_set\":\"ABEFGHJKNOPQRSTUWYZ\",\"total\":0,"
-             "\"solutions\":[\"vivid\",\"DIM\",\"mix\",\"XII\"]}\n",
+    Write("empty.txt", "");
+    Write("blank.txt", "\n\n");
+    Write("binary.txt", std::string("ELF\0\x01\x02words\n", 13));
+    for (const auto& [file, message] : std::vector<std::pair<std::string, std::string>>{
+             {"nope.txt", "--base nope.txt: no such file"},
+             {"empty.txt", "--base empty.txt: holds no word"},
+             {"blank.txt", "--base blank.txt: holds no word"},
+             {"binary.txt", "--base binary.txt: looks binary (it holds NUL bytes), not a word list"},
          }) {
-        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+        const RunResult run = Run({"--discover", "--left", "left.txt", "--base", file});
+        EXPECT_EQ(run.err, "vowlix-search: " + message + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.exitCode, 2);
     }
-    // Rule 1's and rule 2's objects first, then the named sets in table order.
-    EXPECT_TRUE(run.out.starts_with("{\"rule\":1,\"letters\"")) << run.out;
-    EXPECT_LT(run.out.find("\"named\":\"vowels\""), run.out.find("\"named\":\"Roman numerals\""));
-
-    const RunResult text = Run({"--discover", "--left", "left.txt", "--dictionary", "small", "--dic-ini", "Dic.ini"});
-    // The run that singles out one phrase comes first.
-    EXPECT_TRUE(
-        text.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
-                             "  rule 1, 5 letters of Roman numerals (CDILMVX) in each phrase: 1 solution\n"
-                             "    vivid\n"))
-        << text.out;
-}
-
-// Rules 3 and 4 with the named sets and the phrase properties, ranked with
-// the other runs: each fruit holds one different vowel (so does Fig), each
-// word's letters are in alphabetical order (Empty's too), and Banana, Tomato
-// and Potato are half vowels (Papaya too).
-TEST_F(Discover, RulesThreeAndFourAndTheProperties)
-{
-    Write("fruit.txt", "Banana\nCherry\nKiwi\nPlum\nDill\n");
-    Write("fruit_right.txt", "Apple\nGrape\nLemon\nFig\nMango\n");
-    const RunResult fruit = Run({"--discover", "--left", "fruit.txt", "--right", "fruit_right.txt"});
-    EXPECT_TRUE(
-        fruit.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
-                              "  rule 3, 1 different letter of vowels (AEIOU) in each phrase: 1 solution\n"
-                              "    Fig\n\n"))
-        << fruit.out;
-    const RunResult fruitJson = Run({"--discover", "--left", "fruit.txt", "--right", "fruit_right.txt", "--json"});
-    EXPECT_NE(fruitJson.out.find("\n{\"rule\":3,\"named\":\"vowels\",\"letter_set\":\"AEIOU\",\"total\":1,"
-                                 "\"solutions\":[\"Fig\"]}\n"),
-              std::string::npos)
-        << fruitJson.out;
-
-    Write("order.txt", "Abbey\nAlmost\nBiopsy\nChintz\nDirty\n");
-    Write("order_right.txt", "Fancy\nHello\nEmpty\nZebra\n");
-    const RunResult order = Run({"--discover", "--left", "order.txt", "--right", "order_right.txt"});
-    EXPECT_TRUE(
-        order.out.starts_with("Named sets and properties every left phrase holds, fewest solutions first:\n"
-                              "  in alphabetical order: 1 solution\n"
-                              "    Empty\n\n"))
-        << order.out;
-    const RunResult orderJson = Run({"--discover", "--left", "order.txt", "--right", "order_right.txt", "--json"});
-    EXPECT_TRUE(orderJson.out.ends_with("\n{\"property\":\"in alphabetical order\",\"solutions\":[\"Empty\"]}\n"))
-        << orderJson.out;
-
-    // Rule 4 alone: only its objects, in table order.
-    Write("half.txt", "Banana\nTomato\nPotato\n");
-    Write("half_right.txt", "Apple\nPapaya\nCherry\n");
-    const RunResult half = Run({"--discover", "--left", "half.txt", "--right", "half_right.txt", "--rule", "4",
-                                "--property", "the same letter sum", "--json"});
-    EXPECT_EQ(
-        half.out,
-        "{\"rule\":4,\"named\":\"vowels\",\"letter_set\":\"AEIOU\",\"solutions\":[\"Papaya\"]}\n"
-        "{\"rule\":4,\"named\":\"vowels and Y\",\"letter_set\":\"AEIOUY\",\"solutions\":[]}\n"
-        "{\"rule\":4,\"named\":\"consonants\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXYZ\",\"solutions\":[\"Papaya\"]}\n"
-        "{\"rule\":4,\"named\":\"consonants without Y\",\"letter_set\":\"BCDFGHJKLMNPQRSTVWXZ\","
-        "\"solutions\":[]}\n");
-    EXPECT_EQ(half.exitCode, 0);
-}
-
-// The letter sum alone, with the number both left phrases share; rule 3
-// with the sets that hold a letter of "ab" and of "c" both.
-TEST_F(Discover, TheLetterSumAndRuleThree)
-{
-    Write("sum.txt", "ab\nc\n");
-    Write("sum_right.txt", "ba\nd\nxyz\n");
-    const RunResult sum = Run({"--discover", "--left", "sum.txt", "--right", "sum_right.txt", "--property",
-                               "the same letter sum", "--rule", "4"});
-    EXPECT_EQ(sum.out,
-              "Named sets and properties every left phrase holds, fewest solutions first:\n"
-              "  the same letter sum, 3: 1 solution\n"
-              "    ba\n");
-    EXPECT_EQ(sum.exitCode, 0);
-    const RunResult json =
-        Run({"--discover", "--left", "sum.txt", "--property", "the same letter sum", "--rule", "3", "--json"});
-    EXPECT_NE(json.out.find("{\"rule\":3,\"named\":\"keyboard bottom row\",\"letter_set\":\"BCMNVXZ\","
-                            "\"total\":1}\n"),
-              std::string::npos)
-        << json.out;
-    EXPECT_TRUE(json.out.ends_with("}\n{\"property\":\"the same letter sum\",\"total\":3}\n")) << json.out;
-    EXPECT_EQ(json.exitCode, 0);
 }
 
 struct RefusedCase {
@@ -271,9 +204,14 @@ const RefusedCase kRefused[] = {
      {"--solutions"},
      "--solutions cannot be used with --discover: each set's solutions are part of its output"},
     {"no_such_property",
-     {"--property", "palindromes"},
-     "--property 'palindromes': no such property (--property list names them)"},
+     {"--property", "palindrome"},
+     "--property 'palindrome': no such property (--property list names them)"},
     {"missing_right_file", {"--right", "nope.txt"}, "--right nope.txt: no such file"},
+    {"group_of_none", {"--group", "0"}, "--group '0': a group has at least one phrase"},
+    {"misses_not_a_number", {"--misses", "two"}, "--misses 'two': not a number of phrases"},
+    {"misses_and_group",
+     {"--misses", "1", "--group", "3"},
+     "--misses and --group cannot be used together: a group leaves the others out"},
 };
 
 class DiscoverRefuses : public Discover, public ::testing::WithParamInterface<RefusedCase> {};

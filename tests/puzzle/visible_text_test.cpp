@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/search/visible_text.h"
+#include "puzzle/visible_text.h"
 
-namespace vowlix::search {
+namespace vowlix {
 namespace {
 
 using namespace std::string_view_literals;
@@ -38,4 +38,4 @@ TEST(VisibleText, ControlCharactersAndStrayBytesAsEscapes)
 }
 
 }  // namespace
-}  // namespace vowlix::search
+}  // namespace vowlix

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vowlix::search {
+namespace vowlix {
 
 // `text` with its control characters shown: CR as \r, LF as \n, TAB as \t,
 // NUL as \0, the other C0 controls and DEL as \xNN, the C1 controls
@@ -13,4 +13,4 @@ namespace vowlix::search {
 // \xNN. Everything else, backslashes too, is as it was.
 std::string VisibleText(std::string_view text);
 
-}  // namespace vowlix::search
+}  // namespace vowlix

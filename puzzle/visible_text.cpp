@@ -1,9 +1,9 @@
 // Showing control characters and stray bytes as escapes.
-#include "app/search/visible_text.h"
+#include "puzzle/visible_text.h"
 
-#include "platform/text_encoding.h"
+#include "puzzle/text.h"
 
-namespace vowlix::search {
+namespace vowlix {
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
@@ -22,7 +22,10 @@ std::string VisibleText(std::string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        // The bytes of one valid UTF-8 character, or 0 for a stray byte.
+        std::size_t next = i;
+        const bool valid = NextChar(text, next) < kInvalidByte;
+        const std::size_t length = valid ? next - i : 0;
         if (b >= 0x20 && b != 0x7F && length == 1) {
             out += text[i++];
             continue;
@@ -50,4 +53,4 @@ std::string VisibleText(std::string_view text)
     return out;
 }
 
-}  // namespace vowlix::search
+}  // namespace vowlix

@@ -1,0 +1,376 @@
+// Discovery: the left column against every family, then the survivors'
+// base rates, then the right column, read once for all of them.
+#include "puzzle/features/discover.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <thread>
+#include <unordered_set>
+
+#include "puzzle/box_lines.h"
+#include "puzzle/char_text.h"
+#include "puzzle/features/base_rate.h"
+#include "puzzle/features/chance.h"
+#include "puzzle/features/families.h"
+#include "puzzle/features/family_rules.h"
+#include "puzzle/features/family_values.h"
+#include "puzzle/features/phrase.h"
+#include "puzzle/left_column.h"
+#include "puzzle/phrase_properties.h"
+
+namespace vowlix::features {
+namespace {
+
+// Every tried family's values for a list of phrases: values[f] holds
+// phrase after phrase, members() values each.
+struct ColumnValues {
+    std::vector<std::size_t> members;  // by family; 0 for one not tried
+    std::vector<std::vector<Value>> values;
+
+    Value At(std::size_t f, std::size_t phrase, std::size_t member) const
+    {
+        return values[f][phrase * members[f] + member];
+    }
+};
+
+bool Tried(const DiscoverInput& input, const Family& family, std::size_t member)
+{
+    const std::int32_t rule = RuleOf(family);
+    if (rule != 0) return input.rules[static_cast<std::size_t>(rule - 1)];
+    const auto property = [&](std::size_t p) { return input.properties.empty() || (p < input.properties.size() && input.properties[p]); };
+    if (&family == &kProperties) return property(member);
+    // The letter sum is the last property.
+    if (&family == &kLetterValues && member == 0 && (!input.everyFamily || !input.properties.empty()))
+        return property(kPhrasePropertyCount - 1);
+    return input.everyFamily;
+}
+
+// Families with at least one member tried, and their member counts.
+std::vector<std::size_t> MemberCounts(const DiscoverInput& input)
+{
+    std::vector<std::size_t> counts;
+    for (const Family* family : Families()) {
+        std::size_t n = family->members(input.data);
+        bool any = false;
+        for (std::size_t m = 0; m < n && !any; ++m) any = Tried(input, *family, m);
+        counts.push_back(any ? n : 0);
+    }
+    return counts;
+}
+
+template <class Phrases>
+ColumnValues Evaluate(const Phrases& phrases, const std::vector<std::size_t>& members, const FeatureData& data)
+{
+    ColumnValues column;
+    column.members = members;
+    column.values.resize(members.size());
+    for (std::size_t f = 0; f < members.size(); ++f) column.values[f].resize(phrases.size() * members[f]);
+    PhraseReading reading;
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        const Phrase& phrase = reading.Read(phrases[i]);
+        for (std::size_t f = 0; f < members.size(); ++f) {
+            if (members[f] == 0) continue;
+            Families()[f]->evaluate(phrase, data, std::span<Value>(column.values[f]).subspan(i * members[f], members[f]));
+        }
+    }
+    return column;
+}
+
+bool Holds(Agreement agreement, Value feature, Value value)
+{
+    if (value == kNoValue) return false;
+    switch (agreement) {
+        case Agreement::Holds:
+            return value == 1;
+        case Agreement::Same:
+            return value == feature;
+        case Agreement::AtLeast:
+            return value >= feature;
+    }
+    return false;
+}
+
+// The features at least `needed` of the left phrases hold, each with the
+// phrases that miss it.
+std::vector<FoundFeature> Candidates(const DiscoverInput& input, const ColumnValues& left, std::size_t phrases,
+                                     std::size_t needed)
+{
+    std::vector<FoundFeature> found;
+    const auto add = [&](std::size_t f, std::size_t m, Agreement agreement, Value value) {
+        FoundFeature feature;
+        feature.family = f;
+        feature.member = m;
+        feature.agreement = agreement;
+        feature.value = value;
+        for (std::size_t i = 0; i < phrases; ++i) {
+            if (Holds(agreement, value, left.At(f, i, m))) {
+                feature.group.push_back(i);
+            } else {
+                feature.misses.push_back(i);
+            }
+        }
+        found.push_back(std::move(feature));
+    };
+    for (std::size_t f = 0; f < Families().size(); ++f) {
+        const Family& family = *Families()[f];
+        for (std::size_t m = 0; m < left.members[f]; ++m) {
+            if (!Tried(input, family, m)) continue;
+            std::vector<Value> values;
+            for (std::size_t i = 0; i < phrases; ++i) {
+                if (left.At(f, i, m) != kNoValue) values.push_back(left.At(f, i, m));
+            }
+            if (values.size() < needed || needed == 0) continue;
+            if (family.kind == Kind::YesNo) {
+                if (static_cast<std::size_t>(std::count(values.begin(), values.end(), 1)) >= needed) add(f, m, Agreement::Holds, 1);
+                continue;
+            }
+            std::map<Value, std::size_t> tally;
+            for (const Value v : values) ++tally[v];
+            for (const auto& [v, n] : tally) {
+                if (n >= needed) add(f, m, Agreement::Same, v);
+            }
+            if (family.kind != Kind::Count) continue;
+            // At least k: the largest k that enough phrases reach, when they
+            // do not all share it.
+            std::sort(values.begin(), values.end(), std::greater<>());
+            const Value k = values[needed - 1];
+            if (k >= 1 && values.front() != k) add(f, m, Agreement::AtLeast, k);
+        }
+    }
+    return found;
+}
+
+// Each candidate's chance from the random phrases' values.
+void Rate(std::vector<FoundFeature>& features, const ColumnValues& samples, std::size_t sampleCount,
+          std::size_t phrases, std::size_t needed, const std::vector<std::size_t>& familySizes)
+{
+    const std::size_t misses = phrases - needed;
+    for (FoundFeature& feature : features) {
+        const std::size_t f = feature.family, m = feature.member;
+        double chance = 0;
+        if (feature.agreement == Agreement::Same) {
+            // The same value, whichever: summed over the values drawn.
+            std::map<Value, std::size_t> tally;
+            for (std::size_t i = 0; i < sampleCount; ++i) {
+                const Value v = samples.At(f, i, m);
+                if (v != kNoValue) ++tally[v];
+            }
+            std::vector<double> terms;
+            for (const auto& [v, n] : tally) terms.push_back(Log10Tail(phrases, SmoothedRate(n, sampleCount), misses));
+            if (tally.find(feature.value) == tally.end()) terms.push_back(Log10Tail(phrases, SmoothedRate(0, sampleCount), misses));
+            chance = std::min(0.0, Log10Sum(terms));
+        } else {
+            std::size_t hits = 0;
+            for (std::size_t i = 0; i < sampleCount; ++i) hits += Holds(feature.agreement, feature.value, samples.At(f, i, m));
+            chance = Log10Tail(phrases, SmoothedRate(hits, sampleCount), misses);
+        }
+        feature.chance = std::min(0.0, chance + std::log10(static_cast<double>(std::max<std::size_t>(familySizes[f], 1))));
+    }
+}
+
+// The right column in pieces, one thread each: every candidate's solutions,
+// in column order.
+void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, DiscoverOutcome& outcome)
+{
+    const std::string_view right = *input.rightText;
+    std::vector<std::size_t> members(Families().size(), 0);
+    for (const FoundFeature& f : features) members[f.family] = Families()[f.family]->members(input.data);
+    const std::size_t wanted = input.threads != 0 ? input.threads : std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t pieces = std::min(wanted, std::max<std::size_t>(right.size() / (64 * 1024), 1));
+    // Cut at line ends.
+    std::vector<std::string_view> cut;
+    std::size_t start = 0;
+    for (std::size_t p = 1; p <= pieces && start < right.size(); ++p) {
+        std::size_t end = p == pieces ? right.size() : std::max(start, right.size() * p / pieces);
+        if (end < right.size()) {
+            const std::size_t nl = right.find('\n', end);
+            end = nl == std::string_view::npos ? right.size() : nl + 1;
+        }
+        cut.push_back(right.substr(start, end - start));
+        start = end;
+    }
+    struct Piece {
+        std::size_t lines = 0;
+        std::vector<std::vector<std::size_t>> solutions;  // by feature, indices within the piece
+    };
+    std::vector<Piece> found(cut.size());
+    const auto run = [&](std::size_t p) {
+        Piece& piece = found[p];
+        piece.solutions.resize(features.size());
+        PhraseReading reading;
+        std::vector<std::vector<Value>> values(Families().size());
+        for (std::size_t f = 0; f < members.size(); ++f) values[f].resize(members[f]);
+        ForEachBoxLine(cut[p], [&](std::string_view line) {
+            if (input.cancel && (piece.lines & 1023) == 0 && input.cancel->load(std::memory_order_relaxed)) return false;
+            const Phrase& phrase = reading.Read(line);
+            for (std::size_t f = 0; f < members.size(); ++f) {
+                if (members[f] != 0) Families()[f]->evaluate(phrase, input.data, values[f]);
+            }
+            for (std::size_t i = 0; i < features.size(); ++i) {
+                const FoundFeature& feature = features[i];
+                if (Holds(feature.agreement, feature.value, values[feature.family][feature.member]))
+                    piece.solutions[i].push_back(piece.lines);
+            }
+            ++piece.lines;
+            return true;
+        });
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t p = 1; p < cut.size(); ++p) threads.emplace_back(run, p);
+    if (!cut.empty()) run(0);
+    for (std::thread& t : threads) t.join();
+    std::size_t base = 0;
+    for (const Piece& piece : found) {
+        for (std::size_t i = 0; i < features.size(); ++i) {
+            for (const std::size_t line : piece.solutions[i]) features[i].solutions.push_back(base + line);
+        }
+        base += piece.lines;
+    }
+    outcome.rightLines = base;
+}
+
+// The right phrases the solutions name, and each feature's solutions with
+// a text that stood earlier left out: lines of one text hold the same
+// features, so the first of them is the first among the solutions.
+void NameSolutions(std::string_view right, std::vector<FoundFeature>& features, std::vector<std::size_t>& groupSolutions,
+                   DiscoverOutcome& outcome)
+{
+    std::vector<std::size_t> lines;
+    for (const FoundFeature& f : features) lines.insert(lines.end(), f.solutions.begin(), f.solutions.end());
+    lines.insert(lines.end(), groupSolutions.begin(), groupSolutions.end());
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::size_t index = 0, next = 0;
+    std::unordered_set<std::string_view> seen;
+    std::vector<bool> repeat;
+    ForEachBoxLine(right, [&](std::string_view line) {
+        if (next == lines.size()) return false;
+        if (lines[next] == index) {
+            const bool first = seen.insert(line).second;
+            if (first) outcome.named.emplace_back(index, line);
+            ++next;
+        }
+        ++index;
+        return true;
+    });
+    const auto keep = [&](std::vector<std::size_t>& solutions) {
+        std::erase_if(solutions, [&](std::size_t i) {
+            return !std::binary_search(outcome.named.begin(), outcome.named.end(), std::pair<std::size_t, std::string_view>(i, {}),
+                                       [](const auto& a, const auto& b) { return a.first < b.first; });
+        });
+    };
+    for (FoundFeature& f : features) keep(f.solutions);
+    keep(groupSolutions);
+}
+
+void Rank(std::vector<FoundFeature>& features, const DiscoverOutcome& outcome)
+{
+    const auto picks = [&](const FoundFeature& f) {
+        return outcome.withRight && !f.solutions.empty() && f.solutions.size() < outcome.rightLines;
+    };
+    std::stable_sort(features.begin(), features.end(), [&](const FoundFeature& a, const FoundFeature& b) {
+        const bool pa = picks(a), pb = picks(b);
+        if (pa != pb) return pa;
+        if (a.chance && b.chance) return *a.chance < *b.chance;
+        if (outcome.withRight) {
+            const std::size_t na = a.solutions.empty() ? SIZE_MAX : a.solutions.size();
+            const std::size_t nb = b.solutions.empty() ? SIZE_MAX : b.solutions.size();
+            return na < nb;
+        }
+        return false;
+    });
+}
+
+// Groups: the best feature for each set of phrases, the others dropped.
+void KeepBestGroups(std::vector<FoundFeature>& features, std::size_t size)
+{
+    std::vector<std::vector<std::size_t>> seen;
+    std::vector<FoundFeature> kept;
+    for (FoundFeature& f : features) {
+        f.group.resize(size);
+        if (std::find(seen.begin(), seen.end(), f.group) != seen.end()) continue;
+        seen.push_back(f.group);
+        kept.push_back(std::move(f));
+    }
+    features = std::move(kept);
+}
+
+}  // namespace
+
+std::string_view DiscoverOutcome::RightPhrase(std::size_t index) const
+{
+    const auto it = std::lower_bound(named.begin(), named.end(), index,
+                                     [](const auto& entry, std::size_t i) { return entry.first < i; });
+    return it != named.end() && it->first == index ? it->second : std::string_view();
+}
+
+bool SomethingStandsOut(const DiscoverOutcome& outcome)
+{
+    return std::any_of(outcome.features.begin(), outcome.features.end(),
+                       [](const FoundFeature& f) { return f.chance && *f.chance < -3; });
+}
+
+DiscoverOutcome Discover(const DiscoverInput& input)
+{
+    DiscoverOutcome outcome;
+    outcome.left = BoxLines(input.leftText);
+    outcome.withRight = input.rightText.has_value();
+    outcome.misses = input.misses;
+    outcome.group = input.group;
+    const std::size_t n = outcome.left.size();
+    const std::vector<std::size_t> members = MemberCounts(input);
+    const ColumnValues left = Evaluate(outcome.left, members, input.data);
+    const std::size_t needed = input.group != 0 ? input.group : n - std::min(input.misses, n);
+    std::vector<FoundFeature> features = Candidates(input, left, n, needed);
+    if (input.group == 0) {
+        for (FoundFeature& f : features) f.group.clear();
+    }
+
+    // Base rates, for the families that have candidates only.
+    std::vector<std::size_t> shapes;
+    {
+        PhraseReading reading;
+        for (const std::string_view phrase : outcome.left) shapes.push_back(reading.Read(phrase).WordCount());
+    }
+    const std::vector<std::string> samples = RandomPhrases(input.baseLines, shapes, kSamples);
+    if (!samples.empty()) {
+        std::vector<std::size_t> sampled(members.size(), 0);
+        for (const FoundFeature& f : features) sampled[f.family] = members[f.family];
+        Rate(features, Evaluate(samples, sampled, input.data), samples.size(), n, needed, members);
+        outcome.baseRates = true;
+    }
+    for (FoundFeature& f : features) {
+        f.name = Families()[f.family]->name(f.member, f.agreement, f.value, input.data);
+    }
+
+    // Rule 1 and rule 2 for any letter set.
+    const LeftColumn column = ReadLeftColumn(input.leftText);
+    outcome.letters = CharsText(column.alphabet);
+    outcome.letterCount = column.alphabet.size();
+    if (input.group == 0 && input.misses == 0) {
+        if (input.rules[0]) outcome.fitting = FindEqualTotalSets(column);
+        if (input.rules[1]) outcome.groups = FindAlternationGroups(column);
+    }
+
+    if (outcome.withRight) {
+        Solve(input, features, outcome);
+        if (outcome.groups && !outcome.groups->blocked) {
+            GroupAlternation test(column, *outcome.groups);
+            std::size_t index = 0;
+            ForEachBoxLine(*input.rightText, [&](std::string_view phrase) {
+                if (test.Alternates(phrase)) outcome.groupSolutions.push_back(index);
+                ++index;
+                return true;
+            });
+        }
+        NameSolutions(*input.rightText, features, outcome.groupSolutions, outcome);
+    }
+    if (input.cancel && input.cancel->load()) outcome.cancelled = true;
+    Rank(features, outcome);
+    if (input.group != 0) KeepBestGroups(features, input.group);
+    outcome.features = std::move(features);
+    return outcome;
+}
+
+}  // namespace vowlix::features

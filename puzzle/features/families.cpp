@@ -1,0 +1,30 @@
+// The one table of feature families: adding a family is one row here and
+// its evaluation in a family_*.cpp.
+#include "puzzle/features/families.h"
+
+#include "puzzle/features/family_letters.h"
+#include "puzzle/features/family_lists.h"
+#include "puzzle/features/family_places.h"
+#include "puzzle/features/family_repetition.h"
+#include "puzzle/features/family_rules.h"
+#include "puzzle/features/family_shape.h"
+#include "puzzle/features/family_values.h"
+
+namespace vowlix::features {
+namespace {
+
+// The rules first, in the window's order, so that ties between equally rare
+// features fall to them.
+constexpr const Family* kFamilies[] = {
+    &kRule2,        &kRule1,      &kRule3,         &kRule4,     &kProperties, &kLetterValues,
+    &kLetterCount,  &kDistinctCount, &kLetterAtPlace, &kWordStarts, &kWordEnds,   &kLength,
+    &kWordCount,    &kWordLengths, &kRuns,          &kPairs,     &kLetterOrder, &kDoubled,
+    &kUses,         &kMostUses,   &kTallies,       &kIsogram,   &kListTiled,  &kListBegins,
+    &kListHolds,
+};
+
+}  // namespace
+
+std::span<const Family* const> Families() { return kFamilies; }
+
+}  // namespace vowlix::features

@@ -1,0 +1,58 @@
+// Small pieces the family files share: names of letters and named sets,
+// and a letter set as bits of A-Z.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "puzzle/char_text.h"
+#include "puzzle/features/feature.h"
+#include "puzzle/named_sets.h"
+#include "puzzle/text.h"
+
+namespace vowlix::features {
+
+// The named sets the letter families read: all but the last, which is A-Z
+// itself (a phrase's length, a family of its own).
+inline std::size_t ClassCount() { return NamedSets().size() - 1; }
+
+// Bit i for the letter 'A' + i of `letters` (capitals).
+constexpr std::uint32_t LetterBits(std::string_view letters)
+{
+    std::uint32_t bits = 0;
+    for (const char c : letters) bits |= std::uint32_t{1} << (c - 'A');
+    return bits;
+}
+
+// "vowels (AEIOU)".
+inline std::string ClassText(std::size_t set)
+{
+    const NamedSet& s = NamedSets()[set];
+    return std::string(s.name) + " (" + std::string(s.letters) + ")";
+}
+
+inline std::string CharText(Value c)
+{
+    std::string text;
+    AppendCharText(static_cast<Char>(c), text);
+    return text;
+}
+
+inline std::string Number(Value v) { return std::to_string(v); }
+
+// "1 letter", "3 letters".
+inline std::string Counted(Value n, std::string_view one, std::string_view many)
+{
+    return Number(n) + " " + std::string(n == 1 ? one : many);
+}
+
+// A fixed member count, for members().
+template <std::size_t N>
+std::size_t Fixed(const FeatureData&)
+{
+    return N;
+}
+
+}  // namespace vowlix::features

@@ -1,0 +1,121 @@
+// How often a phrase's letters come back.
+#include "puzzle/features/family_repetition.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "puzzle/features/family_helpers.h"
+#include "puzzle/features/phrase.h"
+
+namespace vowlix::features {
+namespace {
+
+// Every letter's uses, largest first; a letter outside A-Z counted too.
+std::vector<Value> Uses(const Phrase& p)
+{
+    std::vector<Value> uses;
+    for (const std::uint32_t n : p.Tally()) {
+        if (n != 0) uses.push_back(n);
+    }
+    std::vector<Char> others;
+    for (const Char c : p.Letters()) {
+        if (AlphabetIndex(c) == 26) others.push_back(c);
+    }
+    std::sort(others.begin(), others.end());
+    for (std::size_t i = 0; i < others.size();) {
+        std::size_t j = i;
+        while (j < others.size() && others[j] == others[i]) ++j;
+        uses.push_back(static_cast<Value>(j - i));
+        i = j;
+    }
+    std::sort(uses.begin(), uses.end(), std::greater<>());
+    return uses;
+}
+
+void EvaluateDoubled(const Phrase& p, const FeatureData&, std::span<Value> out)
+{
+    Value doubled = 0;
+    const std::span<const Char> l = p.Letters();
+    for (std::size_t i = 1; i < l.size(); ++i) doubled += l[i] == l[i - 1];
+    out[0] = doubled;
+}
+
+std::string DoubledName(std::size_t, Agreement a, Value v, const FeatureData&)
+{
+    if (a == Agreement::AtLeast) return "at least " + Counted(v, "doubled letter", "doubled letters");
+    return v == 0 ? std::string("no doubled letter") : Counted(v, "doubled letter", "doubled letters");
+}
+
+void EvaluateUses(const Phrase& p, const FeatureData&, std::span<Value> out)
+{
+    std::fill(out.begin(), out.end(), 0);
+    for (const Value n : Uses(p)) {
+        for (Value i = 2; i <= 4; ++i) {
+            out[static_cast<std::size_t>(i - 2)] += n == i;
+            out[static_cast<std::size_t>(i + 1)] += n >= i;
+        }
+    }
+}
+
+std::string UsesName(std::size_t member, Agreement a, Value v, const FeatureData&)
+{
+    const std::string times = Number(Value(member % 3) + 2) + " times";
+    const std::string how = member < 3 ? "exactly " + times : "at least " + times;
+    return (a == Agreement::AtLeast ? "at least " : "") + Counted(v, "letter", "letters") + " used " + how;
+}
+
+void EvaluateMostUses(const Phrase& p, const FeatureData&, std::span<Value> out)
+{
+    const std::vector<Value> uses = Uses(p);
+    out[0] = uses.empty() ? 0 : uses.front();
+}
+
+std::string MostUsesName(std::size_t, Agreement a, Value v, const FeatureData&)
+{
+    if (a == Agreement::AtLeast) return "a letter used at least " + Counted(v, "time", "times");
+    return "the most uses of one letter: " + Number(v);
+}
+
+// Up to fifteen letters used up to fifteen times, four bits each, below a
+// 1 that marks where the tuple starts.
+void EvaluateTallies(const Phrase& p, const FeatureData&, std::span<Value> out)
+{
+    const std::vector<Value> uses = Uses(p);
+    out[0] = kNoValue;
+    if (uses.empty() || uses.size() > 15 || uses.front() > 15) return;
+    Value packed = 1;
+    for (const Value n : uses) packed = packed << 4 | n;
+    out[0] = packed;
+}
+
+std::string TalliesName(std::size_t, Agreement, Value v, const FeatureData&)
+{
+    std::vector<Value> uses;
+    for (Value rest = v; rest > 1; rest >>= 4) uses.push_back(rest & 15);
+    std::string text;
+    for (std::size_t i = uses.size(); i-- > 0;) text += Number(uses[i]) + (i == 0 ? "" : ", ");
+    return "letters used " + text + " times";
+}
+
+void EvaluateIsogram(const Phrase& p, const FeatureData&, std::span<Value> out)
+{
+    const std::vector<Value> uses = Uses(p);
+    out[0] = !uses.empty() && uses.front() == 1;
+    out[1] = !uses.empty() && uses.back() >= 2 && uses.front() == uses.back();
+}
+
+std::string IsogramName(std::size_t member, Agreement, Value, const FeatureData&)
+{
+    return member == 0 ? "no letter twice" : "every letter equally often, at least twice";
+}
+
+}  // namespace
+
+const Family kDoubled = {"doubled letters", Kind::Count, Fixed<1>, EvaluateDoubled, DoubledName};
+const Family kUses = {"letters used i times", Kind::Count, Fixed<6>, EvaluateUses, UsesName};
+const Family kMostUses = {"most uses", Kind::Count, Fixed<1>, EvaluateMostUses, MostUsesName};
+const Family kTallies = {"tallies", Kind::Value, Fixed<1>, EvaluateTallies, TalliesName};
+const Family kIsogram = {"no letter twice", Kind::YesNo, Fixed<2>, EvaluateIsogram, IsogramName};
+
+}  // namespace vowlix::features

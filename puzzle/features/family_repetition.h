@@ -1,0 +1,15 @@
+// The repetition families: doubled letters, letters used i times, the most
+// uses of one letter, the tallies, and no letter twice.
+#pragma once
+
+#include "puzzle/features/feature.h"
+
+namespace vowlix::features {
+
+extern const Family kDoubled;     // neighbours alike
+extern const Family kUses;        // letters used exactly 2, 3, 4 and at least 2, 3, 4 times
+extern const Family kMostUses;    // the most uses of one letter
+extern const Family kTallies;     // every letter's uses, largest first, as one tuple
+extern const Family kIsogram;     // no letter twice; every letter equally often
+
+}  // namespace vowlix::features
