@@ -38,7 +38,9 @@ bool Tried(const DiscoverInput& input, const Family& family, std::size_t member)
 {
     const std::int32_t rule = RuleOf(family);
     if (rule != 0) return input.rules[static_cast<std::size_t>(rule - 1)];
-    const auto property = [&](std::size_t p) { return input.properties.empty() || (p < input.properties.size() && input.properties[p]); };
+    const auto property = [&](std::size_t p) {
+        return input.properties.empty() || (p < input.properties.size() && input.properties[p]);
+    };
     if (&family == &kProperties) return property(member);
     // The letter sum is the last property.
     if (&family == &kLetterValues && member == 0 && (!input.everyFamily || !input.properties.empty()))
@@ -71,7 +73,8 @@ ColumnValues Evaluate(const Phrases& phrases, const std::vector<std::size_t>& me
         const Phrase& phrase = reading.Read(phrases[i]);
         for (std::size_t f = 0; f < members.size(); ++f) {
             if (members[f] == 0) continue;
-            Families()[f]->evaluate(phrase, data, std::span<Value>(column.values[f]).subspan(i * members[f], members[f]));
+            Families()[f]->evaluate(phrase, data,
+                                    std::span<Value>(column.values[f]).subspan(i * members[f], members[f]));
         }
     }
     return column;
@@ -122,7 +125,8 @@ std::vector<FoundFeature> Candidates(const DiscoverInput& input, const ColumnVal
             }
             if (values.size() < needed || needed == 0) continue;
             if (family.kind == Kind::YesNo) {
-                if (static_cast<std::size_t>(std::count(values.begin(), values.end(), 1)) >= needed) add(f, m, Agreement::Holds, 1);
+                if (static_cast<std::size_t>(std::count(values.begin(), values.end(), 1)) >= needed)
+                    add(f, m, Agreement::Holds, 1);
                 continue;
             }
             std::map<Value, std::size_t> tally;
@@ -158,14 +162,17 @@ void Rate(std::vector<FoundFeature>& features, const ColumnValues& samples, std:
             }
             std::vector<double> terms;
             for (const auto& [v, n] : tally) terms.push_back(Log10Tail(phrases, SmoothedRate(n, sampleCount), misses));
-            if (tally.find(feature.value) == tally.end()) terms.push_back(Log10Tail(phrases, SmoothedRate(0, sampleCount), misses));
+            if (tally.find(feature.value) == tally.end())
+                terms.push_back(Log10Tail(phrases, SmoothedRate(0, sampleCount), misses));
             chance = std::min(0.0, Log10Sum(terms));
         } else {
             std::size_t hits = 0;
-            for (std::size_t i = 0; i < sampleCount; ++i) hits += Holds(feature.agreement, feature.value, samples.At(f, i, m));
+            for (std::size_t i = 0; i < sampleCount; ++i)
+                hits += Holds(feature.agreement, feature.value, samples.At(f, i, m));
             chance = Log10Tail(phrases, SmoothedRate(hits, sampleCount), misses);
         }
-        feature.chance = std::min(0.0, chance + std::log10(static_cast<double>(std::max<std::size_t>(familySizes[f], 1))));
+        feature.chance =
+            std::min(0.0, chance + std::log10(static_cast<double>(std::max<std::size_t>(familySizes[f], 1))));
     }
 }
 
@@ -202,7 +209,8 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, Disc
         std::vector<std::vector<Value>> values(Families().size());
         for (std::size_t f = 0; f < members.size(); ++f) values[f].resize(members[f]);
         ForEachBoxLine(cut[p], [&](std::string_view line) {
-            if (input.cancel && (piece.lines & 1023) == 0 && input.cancel->load(std::memory_order_relaxed)) return false;
+            if (input.cancel && (piece.lines & 1023) == 0 && input.cancel->load(std::memory_order_relaxed))
+                return false;
             const Phrase& phrase = reading.Read(line);
             for (std::size_t f = 0; f < members.size(); ++f) {
                 if (members[f] != 0) Families()[f]->evaluate(phrase, input.data, values[f]);
@@ -233,8 +241,8 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, Disc
 // The right phrases the solutions name, and each feature's solutions with
 // a text that stood earlier left out: lines of one text hold the same
 // features, so the first of them is the first among the solutions.
-void NameSolutions(std::string_view right, std::vector<FoundFeature>& features, std::vector<std::size_t>& groupSolutions,
-                   DiscoverOutcome& outcome)
+void NameSolutions(std::string_view right, std::vector<FoundFeature>& features,
+                   std::vector<std::size_t>& groupSolutions, DiscoverOutcome& outcome)
 {
     std::vector<std::size_t> lines;
     for (const FoundFeature& f : features) lines.insert(lines.end(), f.solutions.begin(), f.solutions.end());
@@ -256,7 +264,8 @@ void NameSolutions(std::string_view right, std::vector<FoundFeature>& features, 
     });
     const auto keep = [&](std::vector<std::size_t>& solutions) {
         std::erase_if(solutions, [&](std::size_t i) {
-            return !std::binary_search(outcome.named.begin(), outcome.named.end(), std::pair<std::size_t, std::string_view>(i, {}),
+            return !std::binary_search(outcome.named.begin(), outcome.named.end(),
+                                       std::pair<std::size_t, std::string_view>(i, {}),
                                        [](const auto& a, const auto& b) { return a.first < b.first; });
         });
     };

@@ -70,7 +70,7 @@ struct FoundFeature {
 };
 
 struct DiscoverOutcome {
-    std::vector<std::string_view> left;   // the left phrases, as typed
+    std::vector<std::string_view> left;  // the left phrases, as typed
     std::size_t rightLines = 0;
     bool withRight = false;
     bool baseRates = false;

@@ -19,8 +19,10 @@ std::string Plural(std::uint64_t n, std::string_view one, std::string_view many)
 void WriteSolutions(const DiscoverOutcome& outcome, const std::vector<std::size_t>& solutions, std::string& out)
 {
     const std::size_t shown = std::min(solutions.size(), kSolutionsShown);
-    for (std::size_t i = 0; i < shown; ++i) out += FormatText("    %s\n", {VisibleText(outcome.RightPhrase(solutions[i]))});
-    if (solutions.size() > shown) out += FormatText("    and %d more\n", {static_cast<std::int64_t>(solutions.size() - shown)});
+    for (std::size_t i = 0; i < shown; ++i)
+        out += FormatText("    %s\n", {VisibleText(outcome.RightPhrase(solutions[i]))});
+    if (solutions.size() > shown)
+        out += FormatText("    and %d more\n", {static_cast<std::int64_t>(solutions.size() - shown)});
 }
 
 std::string Phrases(const DiscoverOutcome& outcome, const std::vector<std::size_t>& indices)
@@ -35,7 +37,8 @@ std::string Phrases(const DiscoverOutcome& outcome, const std::vector<std::size_
 void WriteFeatures(const DiscoverOutcome& outcome, bool all, std::string& out)
 {
     const auto phrases = [&](std::size_t n) { return Plural(n, "left phrase", "left phrases"); };
-    const std::string which = outcome.group != 0 ? FormatText("Groups of %s that share a feature", {phrases(outcome.group)})
+    const std::string which = outcome.group != 0
+        ? FormatText("Groups of %s that share a feature", {phrases(outcome.group)})
         : outcome.misses != 0 ? FormatText("Features all but at most %s hold", {phrases(outcome.misses)})
                               : std::string("Features every left phrase holds");
     if (outcome.features.empty()) {
@@ -48,7 +51,9 @@ void WriteFeatures(const DiscoverOutcome& outcome, bool all, std::string& out)
         out += "Nothing stands out: every feature found holds by chance more often than 1 in 1,000.\n";
     }
     const bool grouped = outcome.group != 0;
-    const std::string order = outcome.baseRates ? ", rarest first:\n" : outcome.withRight ? ", fewest solutions first:\n" : ":\n";
+    const std::string order = outcome.baseRates ? ", rarest first:\n"
+        : outcome.withRight                     ? ", fewest solutions first:\n"
+                                                : ":\n";
     out += which + order;
     const std::size_t shown = all ? outcome.features.size() : std::min(outcome.features.size(), kFeaturesShown);
     for (std::size_t i = 0; i < shown; ++i) {
@@ -57,7 +62,9 @@ void WriteFeatures(const DiscoverOutcome& outcome, bool all, std::string& out)
         if (f.chance) line += "chance " + ChanceText(*f.chance) + ": ";
         line += VisibleText(f.name);
         if (outcome.withRight) {
-            line += ": " + (f.solutions.empty() ? std::string("no solution") : Plural(f.solutions.size(), "solution", "solutions"));
+            line += ": " +
+                (f.solutions.empty() ? std::string("no solution")
+                                     : Plural(f.solutions.size(), "solution", "solutions"));
         }
         out += line + "\n";
         if (grouped) out += "    group: " + Phrases(outcome, f.group) + "\n";
@@ -65,7 +72,8 @@ void WriteFeatures(const DiscoverOutcome& outcome, bool all, std::string& out)
         WriteSolutions(outcome, f.solutions, out);
     }
     if (shown < outcome.features.size()) {
-        out += FormatText("  and %d more (--all shows every one)\n", {static_cast<std::int64_t>(outcome.features.size() - shown)});
+        out += FormatText("  and %d more (--all shows every one)\n",
+                          {static_cast<std::int64_t>(outcome.features.size() - shown)});
     }
 }
 
@@ -82,10 +90,11 @@ void WriteGroups(const DiscoverOutcome& outcome, std::string& out)
         AppendCharText(b.second, second);
         first = VisibleText(first);
         second = VisibleText(second);
-        out += FormatText(b.first == b.second ? "Left phrase %d (%s) has %s%s: a character beside itself.\n"
-                                              : "Left phrase %d (%s) has %s%s: the neighbours before put %s and %s "
-                                                "on one side.\n",
-                          {static_cast<std::int64_t>(b.word), VisibleText(outcome.left[b.word - 1]), first, second, first, second});
+        out += FormatText(
+            b.first == b.second ? "Left phrase %d (%s) has %s%s: a character beside itself.\n"
+                                : "Left phrase %d (%s) has %s%s: the neighbours before put %s and %s "
+                                  "on one side.\n",
+            {static_cast<std::int64_t>(b.word), VisibleText(outcome.left[b.word - 1]), first, second, first, second});
         return;
     }
     if (groups.groups.empty()) {
@@ -111,8 +120,9 @@ void WriteFitting(const DiscoverOutcome& outcome, std::string& out)
 {
     const EqualTotalSets& fitting = *outcome.fitting;
     out += '\n';
-    const std::string letters = FormatText("the left column's %s\n(%s)",
-                                           {Plural(outcome.letterCount, "character", "characters"), VisibleText(outcome.letters)});
+    const std::string letters =
+        FormatText("the left column's %s\n(%s)",
+                   {Plural(outcome.letterCount, "character", "characters"), VisibleText(outcome.letters)});
     if (!fitting.count) {
         out += FormatText("Rule 1 for any letter set: %s are too many to count the sets\nthat fit.\n", {letters});
     } else if (*fitting.count == 0) {
@@ -121,9 +131,9 @@ void WriteFitting(const DiscoverOutcome& outcome, std::string& out)
             {letters});
         return;
     } else {
-        out += FormatText(
-            "Rule 1 for any letter set: %s of %s give every left phrase the same number of their letters.\n",
-            {Plural(*fitting.count, "set", "sets"), letters});
+        out +=
+            FormatText("Rule 1 for any letter set: %s of %s give every left phrase the same number of their letters.\n",
+                       {Plural(*fitting.count, "set", "sets"), letters});
     }
     out += FormatText("They merely fit: with %s, many sets fit by chance.",
                       {Plural(outcome.left.size(), "left phrase", "left phrases")});

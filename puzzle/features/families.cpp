@@ -16,11 +16,10 @@ namespace {
 // The rules first, in the window's order, so that ties between equally rare
 // features fall to them.
 constexpr const Family* kFamilies[] = {
-    &kRule2,        &kRule1,      &kRule3,         &kRule4,     &kProperties, &kLetterValues,
-    &kLetterCount,  &kDistinctCount, &kLetterAtPlace, &kWordStarts, &kWordEnds,   &kLength,
-    &kWordCount,    &kWordLengths, &kRuns,          &kPairs,     &kLetterOrder, &kDoubled,
-    &kUses,         &kMostUses,   &kTallies,       &kIsogram,   &kListTiled,  &kListBegins,
-    &kListHolds,
+    &kRule2,         &kRule1,         &kRule3,       &kRule4,     &kProperties, &kLetterValues, &kLetterCount,
+    &kDistinctCount, &kLetterAtPlace, &kWordStarts,  &kWordEnds,  &kLength,     &kWordCount,    &kWordLengths,
+    &kRuns,          &kPairs,         &kLetterOrder, &kDoubled,   &kUses,       &kMostUses,     &kTallies,
+    &kIsogram,       &kListTiled,     &kListBegins,  &kListHolds,
 };
 
 }  // namespace

@@ -60,8 +60,8 @@ void EvaluateDistinct(const Phrase& phrase, const FeatureData&, std::span<Value>
         if (AlphabetIndex(c) == 26) others.push_back(c);
     }
     std::sort(others.begin(), others.end());
-    out[bits.size()] = __builtin_popcount(seen) +
-        static_cast<Value>(std::unique(others.begin(), others.end()) - others.begin());
+    out[bits.size()] =
+        __builtin_popcount(seen) + static_cast<Value>(std::unique(others.begin(), others.end()) - others.begin());
 }
 
 std::string DistinctName(std::size_t member, Agreement agreement, Value value, const FeatureData&)

@@ -13,7 +13,8 @@ namespace {
 
 bool StartsWith(std::span<const Char> letters, std::size_t at, const std::vector<Char>& item)
 {
-    return letters.size() - at >= item.size() && std::equal(item.begin(), item.end(), letters.begin() + static_cast<std::ptrdiff_t>(at));
+    return letters.size() - at >= item.size() &&
+        std::equal(item.begin(), item.end(), letters.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 // True when the letters split wholly into items: reach[i] says the first
@@ -43,7 +44,8 @@ void EvaluateBegins(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
     for (std::size_t l = 0; l < Lists().size(); ++l) {
         const auto& items = Lists()[l].items;
-        out[l] = std::any_of(items.begin(), items.end(), [&](const std::vector<Char>& item) { return StartsWith(p.Letters(), 0, item); });
+        out[l] = std::any_of(items.begin(), items.end(),
+                             [&](const std::vector<Char>& item) { return StartsWith(p.Letters(), 0, item); });
     }
 }
 

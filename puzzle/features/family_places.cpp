@@ -22,7 +22,8 @@ void EvaluatePlace(const Phrase& phrase, const FeatureData&, std::span<Value> ou
 std::string PlaceName(std::size_t member, Agreement, Value value, const FeatureData&)
 {
     const std::string letter = CharText(value);
-    if (member < kFromStart) return member == 0 ? "the first letter is " + letter : "letter " + Number(Value(member) + 1) + " is " + letter;
+    if (member < kFromStart)
+        return member == 0 ? "the first letter is " + letter : "letter " + Number(Value(member) + 1) + " is " + letter;
     const std::size_t back = member - kFromStart;
     if (back == 0) return "the last letter is " + letter;
     return "letter " + Number(Value(back) + 1) + " from the end is " + letter;
@@ -65,13 +66,16 @@ std::string EdgeName(std::size_t member, Agreement, Value, const FeatureData&)
 {
     const std::string side = First ? "begins" : "ends";
     if (member == 0) return "every word " + side + " with the same letter";
-    if (member == 1) return First ? "the words' first letters run on in the alphabet" : "the words' last letters run on in the alphabet";
+    if (member == 1)
+        return First ? "the words' first letters run on in the alphabet"
+                     : "the words' last letters run on in the alphabet";
     return "every word " + side + " with one of " + ClassText(member - 2);
 }
 
 }  // namespace
 
-const Family kLetterAtPlace = {"letter at a place", Kind::Value, Fixed<kFromStart + kFromEnd>, EvaluatePlace, PlaceName};
+const Family kLetterAtPlace = {"letter at a place", Kind::Value, Fixed<kFromStart + kFromEnd>, EvaluatePlace,
+                               PlaceName};
 const Family kWordStarts = {"first letters", Kind::YesNo, EdgeMembers, EvaluateEdges<true>, EdgeName<true>};
 const Family kWordEnds = {"last letters", Kind::YesNo, EdgeMembers, EvaluateEdges<false>, EdgeName<false>};
 

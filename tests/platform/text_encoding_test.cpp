@@ -38,11 +38,19 @@ const DetectCase kDetected[] = {
      "\xE2\x80\x9Chi\xE2\x80\x9D \xE2\x82\xAC"},
     {"unassigned_1252_bytes_as_c1", "\x81\x8D\x8F\x90\x9D", TextEncoding::Windows1252, 0, true,
      "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
-    {"utf16le_mark", "\xFF\xFE" "A\0\xE9\0\n\0"sv, TextEncoding::Utf16Le, 2, false, "A\xC3\xA9\n"},
+    {"utf16le_mark",
+     "\xFF\xFE"
+     "A\0\xE9\0\n\0"sv,
+     TextEncoding::Utf16Le, 2, false, "A\xC3\xA9\n"},
     {"utf16be_mark", "\xFE\xFF\0A\0\xE9\0\n"sv, TextEncoding::Utf16Be, 2, false, "A\xC3\xA9\n"},
     {"utf16le_surrogate_pair", "\xFF\xFE\x3D\xD8\x00\xDE"sv, TextEncoding::Utf16Le, 2, false, "\xF0\x9F\x98\x80"},
     // A binary file is not taken for Windows-1252: its bytes stay as they are.
-    {"binary_kept", "\x7F" "ELF\x02\0\xFF\n"sv, TextEncoding::Utf8, 0, false, "\x7F" "ELF\x02\0\xFF\n"sv},
+    {"binary_kept",
+     "\x7F"
+     "ELF\x02\0\xFF\n"sv,
+     TextEncoding::Utf8, 0, false,
+     "\x7F"
+     "ELF\x02\0\xFF\n"sv},
     {"empty", "", TextEncoding::Utf8, 0, false, ""},
 };
 
@@ -89,10 +97,16 @@ TEST(TextEncoding, NamedEncodingWins)
 TEST(TextEncoding, BrokenUtf16BecomesReplacementCharacters)
 {
     const std::string replacement = "\xEF\xBF\xBD";
-    EXPECT_EQ(DecodeToUtf8("\x3D\xD8" "a\0"sv, TextEncoding::Utf16Le), replacement + "a");  // high alone
-    EXPECT_EQ(DecodeToUtf8("\x00\xDE" "a\0"sv, TextEncoding::Utf16Le), replacement + "a");  // low alone
-    EXPECT_EQ(DecodeToUtf8("a\0\x3D\xD8"sv, TextEncoding::Utf16Le), "a" + replacement);     // high at the end
-    EXPECT_EQ(DecodeToUtf8("a\0b"sv, TextEncoding::Utf16Le), "a" + replacement);            // odd byte
+    EXPECT_EQ(DecodeToUtf8("\x3D\xD8"
+                           "a\0"sv,
+                           TextEncoding::Utf16Le),
+              replacement + "a");  // high alone
+    EXPECT_EQ(DecodeToUtf8("\x00\xDE"
+                           "a\0"sv,
+                           TextEncoding::Utf16Le),
+              replacement + "a");                                                        // low alone
+    EXPECT_EQ(DecodeToUtf8("a\0\x3D\xD8"sv, TextEncoding::Utf16Le), "a" + replacement);  // high at the end
+    EXPECT_EQ(DecodeToUtf8("a\0b"sv, TextEncoding::Utf16Le), "a" + replacement);         // odd byte
     EXPECT_EQ(DecodeToUtf8("\0\0"sv, TextEncoding::Utf16Le), "\0"sv);
     EXPECT_EQ(DecodeToUtf8("\xFF\xFF"sv, TextEncoding::Utf16Be), "\xEF\xBF\xBF");
 }

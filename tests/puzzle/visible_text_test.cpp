@@ -25,7 +25,9 @@ TEST(VisibleText, ControlCharactersAndStrayBytesAsEscapes)
         {"a\0b"sv, "a\\0b"},
         {"\x1B[2J\x07\x7F\x01\x1F", "\\x1B[2J\\x07\\x7F\\x01\\x1F"},
         // C1 controls are UTF-8 too: a terminal may act on them.
-        {"\xC2\x85\xC2\x9B" "x\xC2\x9F", "\\u0085\\u009Bx\\u009F"},
+        {"\xC2\x85\xC2\x9B"
+         "x\xC2\x9F",
+         "\\u0085\\u009Bx\\u009F"},
         // Letters of any script stay, the first after the C1 range too.
         {"Ren\xC3\xA9 \xC2\xA0\xE2\x82\xAC\xF0\x9F\x98\x80", "Ren\xC3\xA9 \xC2\xA0\xE2\x82\xAC\xF0\x9F\x98\x80"},
         {"Ren\xE9\xC3", "Ren\\xE9\\xC3"},
