@@ -19,59 +19,98 @@ constexpr char16_t kWindows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void AppendUtf8(char32_t c, std::string& out)
+// The UTF-8 length of code point `c`.
+std::size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+// Writes `c` as UTF-8 at `out`; the byte after it.
+char* PutUtf8(char32_t c, char* out)
 {
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-std::string FromWindows1252(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        AppendUtf8(b >= 0x80 && b < 0xA0 ? char32_t{kWindows1252High[b - 0x80]} : char32_t{b}, out);
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
     return out;
 }
 
-std::string FromUtf16(std::string_view bytes, bool bigEndian)
+char32_t FromWindows1252(unsigned char b) { return b >= 0x80 && b < 0xA0 ? char32_t{kWindows1252High[b - 0x80]} : b; }
+
+// Calls `emit` with each code point of UTF-16 `bytes`.
+template <class Emit>
+void ForEachUtf16(std::string_view bytes, bool bigEndian, Emit emit)
 {
     const auto unit = [&](std::size_t i) {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const auto second = static_cast<unsigned char>(bytes[i + 1]);
         return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
     };
-    std::string out;
-    out.reserve(bytes.size() / 2 + bytes.size() / 8);
     std::size_t i = 0;
     for (; i + 1 < bytes.size(); i += 2) {
         const char32_t c = unit(i);
         if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
             const char32_t low = unit(i + 2);
             if (low >= 0xDC00 && low < 0xE000) {
-                AppendUtf8(0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00), out);
+                emit(0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
                 i += 2;
                 continue;
             }
         }
-        AppendUtf8(c >= 0xD800 && c < 0xE000 ? kReplacement : c, out);
+        emit(c >= 0xD800 && c < 0xE000 ? kReplacement : c);
     }
-    if (i < bytes.size()) AppendUtf8(kReplacement, out);
+    if (i < bytes.size()) emit(kReplacement);
+}
+
+// Calls `ascii` with each run of ASCII bytes of Windows-1252 `bytes`, eight
+// bytes at a time, and `emit` with the code point of every other byte.
+template <class Ascii, class Emit>
+void ForEachWindows1252(std::string_view bytes, Ascii ascii, Emit emit)
+{
+    std::size_t run = 0;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::uint64_t word;
+        if (bytes.size() - i >= 8 && (std::memcpy(&word, bytes.data() + i, 8), word & 0x8080808080808080u) == 0) {
+            i += 8;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        ascii(bytes.substr(run, i - run));
+        emit(FromWindows1252(b));
+        run = ++i;
+    }
+    ascii(bytes.substr(run));
+}
+
+// Two passes, one to measure and one to write: the text is made once, at
+// its size, for lists of any length. `forEach` calls its first argument
+// with runs of ASCII, its second with code points.
+template <class ForEach>
+std::string Decoded(ForEach forEach)
+{
+    std::size_t size = 0;
+    forEach([&](std::string_view run) { size += run.size(); }, [&](char32_t c) { size += Utf8Length(c); });
+    std::string out(size, '\0');
+    char* at = out.data();
+    forEach(
+        [&](std::string_view run) {
+            std::memcpy(at, run.data(), run.size());
+            at += run.size();
+        },
+        [&](char32_t c) { at = PutUtf8(c, at); });
     return out;
 }
 
@@ -163,11 +202,10 @@ std::string DecodeToUtf8(std::string_view bytes, TextEncoding encoding)
         case TextEncoding::Utf8:
             break;
         case TextEncoding::Windows1252:
-            return FromWindows1252(bytes);
+            return Decoded([&](auto ascii, auto emit) { ForEachWindows1252(bytes, ascii, emit); });
         case TextEncoding::Utf16Le:
-            return FromUtf16(bytes, false);
         case TextEncoding::Utf16Be:
-            return FromUtf16(bytes, true);
+            return Decoded([&](auto, auto emit) { ForEachUtf16(bytes, encoding == TextEncoding::Utf16Be, emit); });
     }
     return std::string(bytes);
 }

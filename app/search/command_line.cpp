@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/search/encoding_names.h"
 #include "app/search/option_table.h"
 #include "puzzle/visible_text.h"
 #include "app/search/word_lists.h"
@@ -21,6 +22,14 @@ constexpr std::size_t kWindowRules = 2;
 
 // The name that asks for the list of properties rather than one of them.
 constexpr std::string_view kPropertyList = "list";
+
+// Whether `a` and `b` are the same but for the case of A to Z.
+bool SameAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+        std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 class Parser {
 public:
@@ -115,6 +124,20 @@ private:
                 Once(entry.name, o.dictionary, static_cast<int>(list - std::begin(kWordListOptions)));
                 break;
             }
+            case OptionId::Encoding: {
+                const auto named = std::find_if(std::begin(kEncodingNames), std::end(kEncodingNames),
+                                                [&](const EncodingName& e) { return SameAsciiCase(e.name, value); });
+                if (named == std::end(kEncodingNames)) {
+                    result_.error = FormatText("--encoding '%s': no such encoding (utf-8, windows-1252 or utf-16)",
+                                               {VisibleText(value)});
+                    return;
+                }
+                Once(entry.name, encoding_, named->choice);
+                break;
+            }
+            case OptionId::Text:
+                o.text = true;
+                break;
             case OptionId::Set:
                 // A box line cannot hold a line break.
                 if (value.find_first_of("\r\n") != std::string::npos) {
@@ -221,6 +244,7 @@ private:
             return;
         }
         o.left = *left_;
+        if (encoding_) o.encoding = *encoding_;
         if (o.discover && !o.letterSets.empty()) {
             result_.error = "--discover finds the letter sets itself: give no --set or --sets";
         } else if (o.discover && o.format == OutputFormat::Solutions) {
@@ -261,6 +285,7 @@ private:
 
     ParsedCommandLine result_;
     std::optional<std::string> left_;
+    std::optional<EncodingChoice> encoding_;
 };
 
 }  // namespace

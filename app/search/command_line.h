@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_encoding.h"
+
 namespace vowlix::search {
 
 // The name that stands for standard input.
@@ -32,6 +34,10 @@ struct Options {
     // Index into the word lists of Dic.ini: 0 small, 1 medium, 2 large.
     std::optional<int> dictionary;
     std::optional<std::string> dicIni;
+    // How the lists are read: found from each file's bytes, or named.
+    EncodingChoice encoding = EncodingChoice::Detect;
+    // A list that holds NUL bytes is read without a note.
+    bool text = false;
     // Empty: the window's letter sets.
     std::vector<LetterSetSource> letterSets;
     // One flag per rule, rule 1 first. Without --rule: rules 1 and 2, or

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <exception>
 #include <new>
 
@@ -17,6 +18,7 @@
 #include "app/search/search_output.h"
 #include "puzzle/visible_text.h"
 #include "app/search/word_lists.h"
+#include "platform/text_encoding.h"
 #include "platform/usable_cores.h"
 #include "platform/whole_file.h"
 #include "puzzle/box_lines.h"
@@ -43,10 +45,17 @@ int Fail(std::string_view message)
     return kError;
 }
 
-// What the search reads: the bytes of every input, the columns' texts and
-// the letter sets.
+// One input as the search reads it: the file's bytes when they are UTF-8,
+// else the UTF-8 they were decoded to.
+struct HeldText {
+    FileText file;
+    std::string decoded;
+};
+
+// What the search reads: every input, the columns' texts and the letter
+// sets. A deque, so that no text moves while a view of it is held.
 struct Inputs {
-    std::vector<FileText> texts;
+    std::deque<HeldText> texts;
     std::string joinedRight;  // the right column read from several files
     std::string_view left;
     std::string_view right;
@@ -108,9 +117,37 @@ private:
             error_ = FormatText("%s %s%s: %s", {option, shown, about, ReadErrorText(read.error)});
             return false;
         }
-        text = read.text.Text();
-        inputs.texts.push_back(std::move(read.text));
+        HeldText& held = inputs.texts.emplace_back();
+        held.file = std::move(read.text);
+        text = AsUtf8(shown, held);
         return true;
+    }
+
+    // The text of `held` as UTF-8, its byte order mark dropped; a note for
+    // one that is not UTF-8 and for one that looks binary.
+    std::string_view AsUtf8(const std::string& shown, HeldText& held)
+    {
+        const std::string_view bytes = held.file.Text();
+        const FoundEncoding found = FindEncoding(bytes, options_.encoding, !options_.text);
+        std::string_view text = bytes.substr(found.markBytes);
+        if (found.encoding != TextEncoding::Utf8) {
+            held.decoded = DecodeToUtf8(text, found.encoding);
+            held.file = FileText();
+            text = held.decoded;
+        }
+        if (found.notUtf8) {
+            Note(FormatText("%s is not UTF-8: read as Windows-1252 (--encoding names another)", {shown}));
+        }
+        if (!options_.text && HoldsNul(text)) {
+            Note(FormatText("%s looks binary (it holds NUL bytes): read as it is (--text drops this note)", {shown}));
+        }
+        return text;
+    }
+
+    void Note(const std::string& note)
+    {
+        const auto held = progress_.Hold();
+        WriteError(FormatText("vowlix-search: %s\n", {note}));
     }
 
     // Several files make one column, read one after another as cat reads

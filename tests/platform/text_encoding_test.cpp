@@ -158,6 +158,20 @@ TEST(TextEncoding, ValidUtf8WhereverTheBadByteFalls)
     }
 }
 
+TEST(TextEncoding, Windows1252WhereverTheLetterFalls)
+{
+    // Before, inside and after the eight-byte steps over ASCII.
+    const std::string ascii(40, 'a');
+    for (std::size_t at = 0; at < ascii.size(); ++at) {
+        std::string bytes = ascii;
+        bytes[at] = '\xE9';
+        std::string utf8 = ascii;
+        utf8.replace(at, 1, "\xC3\xA9");
+        EXPECT_EQ(DecodeToUtf8(bytes, TextEncoding::Windows1252), utf8) << at;
+    }
+    EXPECT_EQ(DecodeToUtf8("\x80\x9F\xA0\xFF", TextEncoding::Windows1252), "\xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xBF");
+}
+
 TEST(TextEncoding, NulBytes)
 {
     EXPECT_FALSE(HoldsNul("Anna\n"));
