@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/search/visible_text.h"
+#include "puzzle/visible_text.h"
 #include "platform/text_encoding.h"
 
 namespace {
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (found.encoding != vowlix::TextEncoding::Utf8) Check(vowlix::IsValidUtf8(text));
     if (found.encoding == vowlix::TextEncoding::Windows1252) Check(text.size() >= bytes.size());
 
-    const std::string shown = vowlix::search::VisibleText(text);
+    const std::string shown = vowlix::VisibleText(text);
     Check(vowlix::IsValidUtf8(shown));
     for (const char c : shown) Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     return 0;
