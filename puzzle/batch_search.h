@@ -87,12 +87,37 @@ public:
         unreported_ = 0;
     }
 
+    // The runs in report order, and the place of run (`rule`, set `set`,
+    // counting from 0) in that order.
+    std::size_t Runs() const { return order_.size(); }
+    std::size_t RunPlace(int rule, std::size_t set) const
+    {
+        return (rule == 2 && counts_ ? letterSets_.size() : 0) + set;
+    }
+
+    // Tells the solutions this search kept, run by run in report order:
+    // Solution calls alone, each with its line's index in this search's own
+    // right column.
+    void TellSolutions(SearchSink& sink) const
+    {
+        for (const auto& [rule, s] : order_) {
+            for (const std::uint32_t place : RunOf(rule, s).solutions) {
+                const auto& [index, phrase] = solutionLines_[place];
+                sink.Solution(rule, static_cast<std::int64_t>(s + 1), index, phrase);
+            }
+        }
+    }
+
     // Tells, as one search over the whole right column would, the kept
-    // outcomes of searches whose right columns are its consecutive pieces.
-    static void TellKept(std::span<const BatchSearch> pieces, SearchSink& sink)
+    // outcomes of searches whose right columns are its consecutive pieces,
+    // but for the solutions: where a run has any, in any piece, the place of
+    // the run goes to `solutions` in their stead.
+    template <class Solutions>
+    static void TellRuns(std::span<const BatchSearch> pieces, SearchSink& sink, Solutions&& solutions)
     {
         const BatchSearch& head = pieces.front();
-        for (const auto& [rule, s] : head.order_) {
+        for (std::size_t place = 0; place < head.order_.size(); ++place) {
+            const auto [rule, s] = head.order_[place];
             const RunOutcome& run = head.RunOf(rule, s);
             const auto setNumber = static_cast<std::int64_t>(s + 1);
             if (run.failedAt != 0) {
@@ -100,17 +125,14 @@ public:
                 continue;
             }
             sink.LeftPassed(rule, setNumber);
-            bool solved = false;
-            std::size_t before = 0;  // the right lines of the pieces before
-            for (const BatchSearch& piece : pieces) {
-                for (const std::uint32_t place : piece.RunOf(rule, s).solutions) {
-                    const auto& [index, phrase] = piece.solutionLines_[place];
-                    sink.Solution(rule, setNumber, before + index, phrase);
-                    solved = true;
-                }
-                before += piece.rightLines_;
+            const bool solved = std::any_of(pieces.begin(), pieces.end(), [&](const BatchSearch& piece) {
+                return !piece.RunOf(rule, s).solutions.empty();
+            });
+            if (solved) {
+                solutions(place);
+            } else {
+                sink.NoSolution(rule, setNumber);
             }
-            if (!solved) sink.NoSolution(rule, setNumber);
         }
     }
 
@@ -236,7 +258,6 @@ private:
             ++index;
             return true;
         });
-        rightLines_ = index;
         if (liveBit != 0) {
             if (!liveSolved) sink_->NoSolution(liveRule, static_cast<std::int64_t>(order_[told_].second + 1));
             ++told_;
@@ -269,7 +290,6 @@ private:
     SearchSink* sink_ = nullptr;                   // where Run tells
     std::atomic<std::uint64_t>* found_ = nullptr;  // what Keep counts into
     std::uint64_t unreported_ = 0;                 // solutions kept but not yet counted in found_
-    std::size_t rightLines_ = 0;                   // the right column's lines, once it was read
     std::vector<RunOutcome> runs_;
     // The right lines that solve a kept run, in column order for each batch.
     std::vector<std::pair<std::size_t, std::string_view>> solutionLines_;

@@ -1,7 +1,8 @@
 // The search with rules 1 and 2 over a long right column on several
 // threads: the column is cut at line ends into pieces, each piece is
-// searched on its own (every run's outcome kept), and the outcome is told as
-// one search over the whole column tells it, byte for byte the same report.
+// searched on its own (every run's outcome kept), each piece's solutions can
+// be told on its own thread, and the outcome is told as one search over the
+// whole column tells it, each piece's solutions in their place.
 #pragma once
 
 #include <atomic>
@@ -29,8 +30,25 @@ public:
     // Searches piece `k`, at the same time as the others if wanted, each on
     // a thread of its own; `found` counts the solutions as they come.
     void RunPiece(std::size_t k, std::atomic<std::uint64_t>& found) { searches_[k].Keep(found); }
-    // Tells the whole outcome in report order, once every piece has run.
-    void Tell(SearchSink& sink) const { BatchSearch<BoxTextColumn>::TellKept(searches_, sink); }
+    // The runs in report order, and the place of run (`rule`, letter set
+    // `setNumber`) in that order.
+    std::size_t Runs() const { return searches_.front().Runs(); }
+    std::size_t RunPlace(std::int32_t rule, std::int64_t setNumber) const
+    {
+        return searches_.front().RunPlace(rule, static_cast<std::size_t>(setNumber - 1));
+    }
+    // Tells piece `k`'s solutions once it has run, run by run in report
+    // order, each with its line's index within the piece: Solution calls
+    // alone. Pieces may be told at the same time, each on a thread.
+    void TellPiece(std::size_t k, SearchSink& sink) const { searches_[k].TellSolutions(sink); }
+    // Tells the whole outcome in report order once every piece has run, but
+    // in place of a run's solutions (where it has any) calls
+    // solutions(place) with the run's place.
+    template <class Solutions>
+    void TellRuns(SearchSink& sink, Solutions&& solutions) const
+    {
+        BatchSearch<BoxTextColumn>::TellRuns(searches_, sink, solutions);
+    }
 
 private:
     BoxTextColumn left_;

@@ -72,6 +72,19 @@ OutputStream::~OutputStream() { Flush(); }
 
 void OutputStream::Write(std::string_view bytes)
 {
+    if (lineByLine_) {
+        // Many lines at once still go out one by one, as they are shown.
+        for (std::size_t lf = bytes.find('\n'); lf != std::string_view::npos; lf = bytes.find('\n')) {
+            Buffer(bytes.substr(0, lf + 1));
+            Flush();
+            bytes.remove_prefix(lf + 1);
+        }
+    }
+    Buffer(bytes);
+}
+
+void OutputStream::Buffer(std::string_view bytes)
+{
     if (bytes.size() > kCapacity - used_) {
         Flush();
         // Larger than the buffer: straight out.
@@ -82,7 +95,6 @@ void OutputStream::Write(std::string_view bytes)
     }
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
-    if (lineByLine_ && bytes.find('\n') != std::string_view::npos) Flush();
 }
 
 bool OutputStream::Flush()

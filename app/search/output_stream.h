@@ -40,6 +40,7 @@ public:
     bool Flush();
 
 private:
+    void Buffer(std::string_view bytes);
     bool WriteOut(const char* bytes, std::size_t size);
 
     static constexpr std::size_t kCapacity = std::size_t{1} << 20;

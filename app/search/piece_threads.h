@@ -2,15 +2,25 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
+#include "app/search/piece_text.h"
 #include "puzzle/search_pieces.h"
+#include "puzzle/search_sink.h"
 
 namespace vowlix::search {
 
-// Runs every piece, one on this thread and each other on a new one, and
-// returns when all are done; `found` counts their solutions as they come.
-// What a piece throws is thrown here once all have stopped.
-void RunPieces(PiecedSearch& search, std::atomic<std::uint64_t>& found);
+// Runs work(k) for every k below `count`, k = 0 on this thread and each
+// other on a new one, and returns when all are done. What a call throws is
+// thrown here once all have stopped.
+void RunOnThreads(std::size_t count, const std::function<void(std::size_t)>& work);
+
+// Searches every piece on a thread of its own, each formatting its
+// solutions through `format` as soon as it is done; then tells the whole
+// outcome to `sink` with every run's solutions written by `format` in their
+// place. `found` counts the solutions as they come.
+void RunPiecedSearch(PiecedSearch& search, PieceFormatter& format, SearchSink& sink, std::atomic<std::uint64_t>& found);
 
 }  // namespace vowlix::search

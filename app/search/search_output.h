@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/search/output_stream.h"
+#include "app/search/piece_text.h"
 #include "app/search/written_lines.h"
 #include "puzzle/property_sink.h"
 #include "puzzle/search.h"
@@ -18,13 +19,18 @@ namespace vowlix::search {
 
 // The report, line by line: a CR inside a line (the solution and
 // no-solution lines) is written as a line break, as the results box shows it.
-class ReportLines final : public Report {
+// In a pieced search each piece's solution lines are made as ReportSink
+// makes them.
+class ReportLines final : public Report, public PieceFormatter {
 public:
     explicit ReportLines(OutputStream& out) : out_(out) {}
     // The search empties the report before its first line: nothing has been
     // written yet, so there is nothing to take back.
     void Clear() override {}
     void Append(const std::string& line) override;
+
+    void Format(const PiecedSearch& search, std::size_t k, PieceText& text) override;
+    void WriteRun(std::span<PieceText> texts, std::size_t place) override;
 
 private:
     OutputStream& out_;
@@ -68,10 +74,15 @@ private:
 };
 
 // Each solution phrase once, at its first solution, one per line. The
-// phrases are lines of `rightText`, views into it.
-class SolutionPhrases final : public SearchSink, public PropertySink {
+// phrases are lines of `rightText`, views into it. In a pieced search each
+// piece drops the lines it offers again, the table of written texts is cut
+// into one shard per piece, each filled on a thread from every piece's lines
+// in report order, and each piece then writes what is left of its own.
+class SolutionPhrases final : public SearchSink, public PropertySink, public PieceFormatter {
 public:
-    SolutionPhrases(std::string_view rightText, OutputStream& out) : written_(rightText), out_(out) {}
+    SolutionPhrases(std::string_view rightText, OutputStream& out) : text_(rightText), written_(rightText, 1), out_(out)
+    {
+    }
     ~SolutionPhrases() override { Finish(); }
     void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool, std::string_view) override {}
     void LeftPassed(std::int32_t, std::int64_t) override {}
@@ -87,12 +98,36 @@ public:
     // Writes the phrases still waiting.
     void Finish();
 
+    void Start(std::size_t pieces) override;
+    void Format(const PiecedSearch& search, std::size_t k, PieceText& text) override;
+    void Settle(const PiecedSearch& search, std::span<PieceText> texts) override;
+    void WriteRun(std::span<PieceText> texts, std::size_t place) override;
+
     // The phrases written so far; may be read from another thread.
     std::atomic<std::uint64_t> phrasesWritten{0};
 
 private:
     void Write(std::size_t rightIndex, std::string_view phrase);
     void WriteOldest();
+
+    // A piece's lines, each at its first solution in the piece, and the
+    // shard of each, for the shard's thread: its lines in report order.
+    struct Candidate {
+        std::string_view phrase;
+        std::size_t place;  // its run's place in report order
+    };
+    struct ShardLine {
+        std::uint64_t hash;
+        std::size_t place;
+        std::uint32_t candidate;
+    };
+    struct PieceLines {
+        std::vector<Candidate> candidates;
+        std::vector<std::vector<ShardLine>> shards;
+        std::vector<std::uint8_t> dropped;  // per candidate: an equal text comes first
+    };
+    // Drops, in shard `s`, each line whose text came before in report order.
+    void DropRepeats(const PiecedSearch& search, std::size_t s);
 
     // New line numbers wait here a few solutions while their table slots
     // are fetched: looking the texts up one by one would wait on memory
@@ -102,8 +137,11 @@ private:
         std::string_view phrase;
     };
     static constexpr std::size_t kWaiting = 16;
-    WrittenLines written_;
+    std::string_view text_;
+    OfferedLines offered_;
+    WrittenShards written_;
     OutputStream& out_;
+    std::vector<PieceLines> pieces_;
     std::array<Waiting, kWaiting> waiting_;
     std::size_t oldest_ = 0;
     std::size_t count_ = 0;
@@ -116,8 +154,9 @@ private:
 // in right-column order. A property run names its property in place of the
 // rule and letter set: {"property":"in alphabetical order","left_passed":...
 // Texts are JSON strings; a byte that is not part of valid UTF-8 is written
-// as U+FFFD.
-class JsonRuns final : public SearchSink, public PropertySink {
+// as U+FFFD. In a pieced search each piece writes its solutions with a comma
+// before each; the run's first drops it.
+class JsonRuns final : public SearchSink, public PropertySink, public PieceFormatter {
 public:
     JsonRuns(const std::vector<std::string_view>& letterSets, OutputStream& out) : letterSets_(letterSets), out_(out) {}
     ~JsonRuns() override { Finish(); }
@@ -133,6 +172,9 @@ public:
     // Ends the run still open; the search's last run has no call after its
     // last solution.
     void Finish();
+
+    void Format(const PiecedSearch& search, std::size_t k, PieceText& text) override;
+    void WriteRun(std::span<PieceText> texts, std::size_t place) override;
 
 private:
     void StartRun(std::int32_t rule, std::int64_t setNumber);

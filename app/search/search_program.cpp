@@ -232,9 +232,11 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
         // searching a smaller one.
         const std::size_t pieces = std::min(threads, std::max<std::size_t>(inputs.right.size() / kPieceBytes, 1));
         PiecedSearch pieced(ticked(1), ticked(2), inputs.letterSets, inputs.left, inputs.right, pieces);
-        RunPieces(pieced, counter.found);
+        PieceFormatter& pieceFormat = options.format == OutputFormat::Report ? static_cast<PieceFormatter&>(lines)
+            : options.format == OutputFormat::Json                           ? static_cast<PieceFormatter&>(json)
+                                                                             : phrases;
         // Counted already: the outcome goes straight to the writer.
-        pieced.Tell(writer);
+        RunPiecedSearch(pieced, pieceFormat, writer, counter.found);
     } else {
         RunSearchOnBoxes(boxes, counter);
     }

@@ -1,4 +1,4 @@
-// WrittenLines: the bitmap and the open-addressing table of texts.
+// The bitmap of line numbers and the open-addressing tables of texts.
 #include "app/search/written_lines.h"
 
 #include <bit>
@@ -82,7 +82,7 @@ void WrittenLines::Grow()
     }
 }
 
-bool WrittenLines::FirstOffer(std::size_t index)
+bool OfferedLines::FirstOffer(std::size_t index)
 {
     const std::size_t word = index / 64;
     const std::uint64_t bit = std::uint64_t{1} << (index % 64);
@@ -90,6 +90,12 @@ bool WrittenLines::FirstOffer(std::size_t index)
     if ((seen_[word] & bit) != 0) return false;
     seen_[word] |= bit;
     return true;
+}
+
+WrittenShards::WrittenShards(std::string_view text, std::size_t shards)
+{
+    shards_.reserve(shards);
+    for (std::size_t k = 0; k < shards; ++k) shards_.emplace_back(text);
 }
 
 void WrittenLines::Fetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[Home(Slot(hash, 0))]); }

@@ -1,6 +1,7 @@
 // The lines of one text already written, for writing each distinct line once:
 // a bit per line number drops a line offered again, and a table of the
-// written texts drops an equal line under another number.
+// written texts drops an equal line under another number. The table can be
+// cut into shards by hash, each filled on a thread of its own.
 #pragma once
 
 #include <cstddef>
@@ -10,13 +11,20 @@
 
 namespace vowlix::search {
 
+// A bit per line number.
+class OfferedLines {
+public:
+    // False when line `index` was offered before; it counts as offered now.
+    bool FirstOffer(std::size_t index);
+
+private:
+    std::vector<std::uint64_t> seen_;  // bit i: line i was offered
+};
+
 class WrittenLines {
 public:
     // `text` holds the lines, read as ForEachBoxLine reads them.
     explicit WrittenLines(std::string_view text);
-
-    // False when line `index` was offered before; it counts as offered now.
-    bool FirstOffer(std::size_t index);
 
     // The hash of a line; Fetch asks for the memory that Insert of a line
     // of that hash reads first, so that it can come while other work goes on.
@@ -38,9 +46,28 @@ private:
 
     std::string_view text_;
     unsigned offsetBits_;
-    std::vector<std::uint64_t> seen_;   // bit i: line i was written, or one like it
     std::vector<std::uint64_t> slots_;  // open addressing, linear probing
     std::size_t used_ = 0;
+};
+
+// The table of written texts in shards: a line's hash picks its shard, so
+// that the shards can be filled at once, each on a thread.
+class WrittenShards {
+public:
+    WrittenShards(std::string_view text, std::size_t shards);
+
+    std::size_t Shards() const { return shards_.size(); }
+    std::size_t ShardOf(std::uint64_t hash) const
+    {
+        // The top bits: the shard's table reads the ones below them.
+        return static_cast<std::size_t>((hash >> 32) * shards_.size() >> 32);
+    }
+    WrittenLines& Shard(std::size_t shard) { return shards_[shard]; }
+    void Fetch(std::uint64_t hash) const { shards_[ShardOf(hash)].Fetch(hash); }
+    bool Insert(std::uint64_t hash, std::string_view line) { return shards_[ShardOf(hash)].Insert(hash, line); }
+
+private:
+    std::vector<WrittenLines> shards_;
 };
 
 }  // namespace vowlix::search

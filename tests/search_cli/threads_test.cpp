@@ -62,25 +62,35 @@ INSTANTIATE_TEST_SUITE_P(SearchCli, Threads, ::testing::Values("", "--solutions"
                          [](const auto& info) { return std::string(*info.param == '\0' ? "report" : info.param + 2); });
 
 // More letter sets than one batch holds, a left column that fails some
-// runs, a right column with no solution and one that is empty.
+// runs, a right column with no solution and one that is empty; in every
+// format, and with rules 3 and 4 after the pieces, whose solutions
+// --solutions must drop where the pieces wrote them already.
 TEST_F(SearchCli, ThreadsTellEveryRunAsOneThreadDoes)
 {
     Write("left.txt", "bata\nbe\n");
     Write("right.txt", DenseColumn());
     Write("none.txt", std::string(300'000, 'x') + "\n");
     Write("empty.txt", "");
+    const std::vector<std::vector<std::string>> rules{{}, {"--rule", "1", "--rule", "2", "--rule", "3", "--rule", "4"}};
     for (const char* right : {"right.txt", "none.txt", "empty.txt"}) {
-        std::vector<std::string> args{"--left", "left.txt", "--right", right};
-        for (const char* set : {"a", "e", "ae", "b", "ab", "aeiou", "aeiouy", "y", "u"}) {
-            args.insert(args.end(), {"--set", set});
+        for (const char* format : {"", "--solutions", "--json"}) {
+            for (const std::vector<std::string>& rule : rules) {
+                std::vector<std::string> args{"--left", "left.txt", "--right", right};
+                if (*format != '\0') args.push_back(format);
+                args.insert(args.end(), rule.begin(), rule.end());
+                for (const char* set : {"a", "e", "ae", "b", "ab", "aeiou", "aeiouy", "y", "u"}) {
+                    args.insert(args.end(), {"--set", set});
+                }
+                std::vector<std::string> one = args;
+                one.insert(one.end(), {"--threads", "1"});
+                args.insert(args.end(), {"--threads", "4"});
+                const RunResult expected = Run(one);
+                const RunResult run = Run(args);
+                const std::string about = std::string(right) + " " + format + (rule.empty() ? "" : " rules 1-4");
+                EXPECT_EQ(run.out, expected.out) << about;
+                EXPECT_EQ(run.exitCode, expected.exitCode) << about;
+            }
         }
-        std::vector<std::string> one = args;
-        one.insert(one.end(), {"--threads", "1"});
-        args.insert(args.end(), {"--threads", "4"});
-        const RunResult expected = Run(one);
-        const RunResult run = Run(args);
-        EXPECT_EQ(run.out, expected.out) << right;
-        EXPECT_EQ(run.exitCode, expected.exitCode) << right;
     }
 }
 
