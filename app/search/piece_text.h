@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,6 +31,9 @@ public:
         ++segments_.back().lines;
     }
     std::string& Text() { return text_; }
+    // Takes line i out, for every i where drop[i] != 0: lines that end in
+    // an LF, one for each Line call.
+    void Drop(const std::vector<std::uint8_t>& drop);
 
     // Hands the bytes and the line count of run `place`'s segment, if the
     // piece has one, to visit(bytes, lines). Runs are asked for in report
@@ -77,16 +81,46 @@ void ForEachPieceSolution(const PiecedSearch& search, std::size_t k, Take&& solu
     search.TellPiece(k, visit);
 }
 
+inline void PieceText::Drop(const std::vector<std::uint8_t>& drop)
+{
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::size_t line = 0;
+    for (Segment& segment : segments_) {
+        const std::size_t begin = to;
+        std::uint64_t kept = 0;
+        for (std::uint64_t n = 0; n < segment.lines; ++n, ++line) {
+            const std::size_t end = text_.find('\n', from) + 1;
+            if (drop[line] == 0) {
+                std::copy(text_.begin() + static_cast<std::ptrdiff_t>(from),
+                          text_.begin() + static_cast<std::ptrdiff_t>(end),
+                          text_.begin() + static_cast<std::ptrdiff_t>(to));
+                to += end - from;
+                ++kept;
+            }
+            from = end;
+        }
+        segment.begin = begin;
+        segment.lines = kept;
+    }
+    text_.resize(to);
+    std::erase_if(segments_, [](const Segment& segment) { return segment.lines == 0; });
+}
+
 // A format's part in a pieced search.
 class PieceFormatter {
 public:
     virtual ~PieceFormatter() = default;
-    // Before any piece runs.
-    virtual void Start(std::size_t pieces) { (void)pieces; }
+    // Before any piece runs, on `threads` threads.
+    virtual void Start(std::size_t pieces, std::size_t threads)
+    {
+        (void)pieces;
+        (void)threads;
+    }
     // On piece `k`'s thread, once it was searched: its solutions into `text`.
     virtual void Format(const PiecedSearch& search, std::size_t k, PieceText& text) = 0;
     // Once every piece is formatted, before anything is written: work that
-    // needs all pieces (on as many threads as there are pieces).
+    // needs all pieces, on the threads Start was told of.
     virtual void Settle(const PiecedSearch& search, std::span<PieceText> texts)
     {
         (void)search;

@@ -1,37 +1,43 @@
 // RunOnThreads with std::thread, and the pieced search's three steps.
 #include "app/search/piece_threads.h"
 
+#include <algorithm>
 #include <exception>
 #include <thread>
 #include <vector>
 
 namespace vowlix::search {
 
-void RunOnThreads(std::size_t count, const std::function<void(std::size_t)>& work)
+void RunOnThreads(std::size_t threads, std::size_t tasks, const std::function<void(std::size_t)>& work)
 {
-    std::vector<std::exception_ptr> errors(count);
-    const auto run = [&](std::size_t k) {
+    threads = std::min(threads, tasks);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::exception_ptr> errors(threads);
+    const auto run = [&](std::size_t t) {
         try {
-            work(k);
+            for (std::size_t k = next++; k < tasks; k = next++) work(k);
         } catch (...) {
-            errors[k] = std::current_exception();
+            errors[t] = std::current_exception();
+            // The others stop at their next task.
+            next = tasks;
         }
     };
-    std::vector<std::thread> threads;
-    threads.reserve(count);
-    for (std::size_t k = 1; k < count; ++k) threads.emplace_back(run, k);
-    if (count != 0) run(0);
-    for (std::thread& thread : threads) thread.join();
+    std::vector<std::thread> started;
+    started.reserve(threads);
+    for (std::size_t t = 1; t < threads; ++t) started.emplace_back(run, t);
+    if (threads != 0) run(0);
+    for (std::thread& thread : started) thread.join();
     for (const std::exception_ptr& error : errors) {
         if (error) std::rethrow_exception(error);
     }
 }
 
-void RunPiecedSearch(PiecedSearch& search, PieceFormatter& format, SearchSink& sink, std::atomic<std::uint64_t>& found)
+void RunPiecedSearch(PiecedSearch& search, std::size_t threads, PieceFormatter& format, SearchSink& sink,
+                     std::atomic<std::uint64_t>& found)
 {
     std::vector<PieceText> texts(search.Pieces());
-    format.Start(search.Pieces());
-    RunOnThreads(search.Pieces(), [&](std::size_t k) {
+    format.Start(search.Pieces(), threads);
+    RunOnThreads(threads, search.Pieces(), [&](std::size_t k) {
         search.RunPiece(k, found);
         format.Format(search, k, texts[k]);
     });

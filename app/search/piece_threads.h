@@ -12,15 +12,16 @@
 
 namespace vowlix::search {
 
-// Runs work(k) for every k below `count`, k = 0 on this thread and each
-// other on a new one, and returns when all are done. What a call throws is
-// thrown here once all have stopped.
-void RunOnThreads(std::size_t count, const std::function<void(std::size_t)>& work);
+// Runs work(k) for every k below `tasks` on `threads` threads, this one
+// and new ones, each taking the next k in turn, and returns when all are
+// done. What a call throws is thrown here once all have stopped.
+void RunOnThreads(std::size_t threads, std::size_t tasks, const std::function<void(std::size_t)>& work);
 
-// Searches every piece on a thread of its own, each formatting its
-// solutions through `format` as soon as it is done; then tells the whole
-// outcome to `sink` with every run's solutions written by `format` in their
-// place. `found` counts the solutions as they come.
-void RunPiecedSearch(PiecedSearch& search, PieceFormatter& format, SearchSink& sink, std::atomic<std::uint64_t>& found);
+// Searches every piece on `threads` threads, each piece's solutions
+// formatted through `format` on its thread as soon as it is done; then tells
+// the whole outcome to `sink` with every run's solutions written by `format`
+// in their place. `found` counts the solutions as they come.
+void RunPiecedSearch(PiecedSearch& search, std::size_t threads, PieceFormatter& format, SearchSink& sink,
+                     std::atomic<std::uint64_t>& found);
 
 }  // namespace vowlix::search

@@ -8,6 +8,7 @@
 #include "app/search/piece_threads.h"
 #include "puzzle/format_text.h"
 #include "puzzle/phrase_properties.h"
+#include "puzzle/search_report.h"
 
 namespace vowlix::search {
 
@@ -25,28 +26,31 @@ void ReportLines::Append(const std::string& line)
 
 void ReportLines::Format(const PiecedSearch& search, std::size_t k, PieceText& text)
 {
-    class PieceReport final : public Report {
-    public:
-        explicit PieceReport(std::string& text) : text_(text) {}
-        void Clear() override {}
-        void Append(const std::string& line) override
-        {
-            const std::size_t from = text_.size();
-            text_.append(line);
-            std::replace(text_.begin() + static_cast<std::ptrdiff_t>(from), text_.end(), '\r', '\n');
-            text_.push_back('\n');
-        }
-
-    private:
-        std::string& text_;
-    };
-    PieceReport lines(text.Text());
-    ReportSink report(lines, [](const std::string&) {});
+    // A run's lines differ only in the phrase: the text around it is made
+    // once per run, as ReportSink makes it, its CR already a line break.
+    std::string& out = text.Text();
+    std::size_t run = 0;
+    std::string head;
+    std::string tail;
     ForEachPieceSolution(
         search, k,
-        [&](std::int32_t rule, std::int64_t setNumber, std::size_t place, std::size_t index, std::string_view phrase) {
+        [&](std::int32_t rule, std::int64_t setNumber, std::size_t place, std::size_t, std::string_view phrase) {
+            if (head.empty() || place != run) {
+                run = place;
+                head = FormatText(kSolution.substr(0, kSolution.find("%s")), {std::int64_t{rule}, setNumber});
+                tail = FormatText(kSolution, {std::int64_t{rule}, setNumber, std::string_view{}}).substr(head.size());
+                std::replace(head.begin(), head.end(), '\r', '\n');
+                std::replace(tail.begin(), tail.end(), '\r', '\n');
+                tail.push_back('\n');
+            }
             text.Line(place);
-            report.Solution(rule, setNumber, index, phrase);
+            out.append(head);
+            const std::size_t at = out.size();
+            out.append(phrase);
+            if (phrase.find('\r') != std::string_view::npos) {
+                std::replace(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '\r', '\n');
+            }
+            out.append(tail);
         });
 }
 
@@ -80,16 +84,18 @@ void SolutionPhrases::Finish()
     while (count_ != 0) WriteOldest();
 }
 
-void SolutionPhrases::Start(std::size_t pieces)
+void SolutionPhrases::Start(std::size_t pieces, std::size_t threads)
 {
-    pieces_.assign(pieces, {});
-    written_ = WrittenShards(text_, pieces);
+    pieces_ = std::vector<PieceLines>(pieces);
+    threads_ = threads;
+    written_ = WrittenShards(text_, threads);
 }
 
-void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceText&)
+void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceText& text)
 {
-    // Only the lines are gathered here: which stay depends on the pieces
-    // before, and on the runs before in every piece.
+    // Each line at its first solution in the piece goes into the text now;
+    // the few whose text comes before, in another piece or an earlier run,
+    // are taken out once every piece is done.
     PieceLines& piece = pieces_[k];
     piece.shards.resize(written_.Shards());
     OfferedLines offered;
@@ -98,9 +104,12 @@ void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceTex
             if (!offered.FirstOffer(index)) return;
             const std::uint64_t hash = WrittenLines::Hash(phrase);
             piece.shards[written_.ShardOf(hash)].push_back(
-                {hash, place, static_cast<std::uint32_t>(piece.candidates.size())});
-            piece.candidates.push_back({phrase, place});
+                {hash, place, static_cast<std::uint32_t>(piece.phrases.size())});
+            piece.phrases.push_back(phrase);
+            text.Line(place);
+            text.Text().append(phrase).push_back('\n');
         });
+    piece.dropped.assign(piece.phrases.size(), 0);
 }
 
 void SolutionPhrases::DropRepeats(const PiecedSearch& search, std::size_t s)
@@ -108,15 +117,21 @@ void SolutionPhrases::DropRepeats(const PiecedSearch& search, std::size_t s)
     // Lines a few ahead are fetched while one is looked up.
     constexpr std::size_t kAhead = 8;
     WrittenLines& table = written_.Shard(s);
+    std::size_t lines = 0;
+    for (const PieceLines& piece : pieces_) lines += piece.shards[s].size();
+    table.Reserve(lines);
     std::vector<std::size_t> next(pieces_.size());
     for (std::size_t place = 0; place < search.Runs(); ++place) {
         for (std::size_t k = 0; k < pieces_.size(); ++k) {
             PieceLines& piece = pieces_[k];
-            const std::vector<ShardLine>& lines = piece.shards[s];
-            for (std::size_t& i = next[k]; i < lines.size() && lines[i].place == place; ++i) {
-                if (i + kAhead < lines.size()) table.Fetch(lines[i + kAhead].hash);
-                const std::uint32_t c = lines[i].candidate;
-                if (!table.Insert(lines[i].hash, piece.candidates[c].phrase)) piece.dropped[c] = 1;
+            const std::vector<ShardLine>& shard = piece.shards[s];
+            for (std::size_t& i = next[k]; i < shard.size() && shard[i].place == place; ++i) {
+                if (i + kAhead < shard.size()) table.Fetch(shard[i + kAhead].hash);
+                const std::uint32_t line = shard[i].line;
+                if (!table.Insert(shard[i].hash, piece.phrases[line])) {
+                    piece.dropped[line] = 1;
+                    piece.anyDropped.store(true, std::memory_order_relaxed);
+                }
             }
         }
     }
@@ -124,18 +139,13 @@ void SolutionPhrases::DropRepeats(const PiecedSearch& search, std::size_t s)
 
 void SolutionPhrases::Settle(const PiecedSearch& search, std::span<PieceText> texts)
 {
-    // Each candidate's flag is written by its shard's thread alone.
-    for (PieceLines& piece : pieces_) piece.dropped.assign(piece.candidates.size(), 0);
-    RunOnThreads(written_.Shards(), [&](std::size_t s) { DropRepeats(search, s); });
-    RunOnThreads(pieces_.size(), [&](std::size_t k) {
+    RunOnThreads(threads_, written_.Shards(), [&](std::size_t s) { DropRepeats(search, s); });
+    RunOnThreads(threads_, pieces_.size(), [&](std::size_t k) {
         PieceLines& piece = pieces_[k];
-        PieceText& text = texts[k];
-        for (std::size_t c = 0; c < piece.candidates.size(); ++c) {
-            if (piece.dropped[c] != 0) continue;
-            text.Line(piece.candidates[c].place);
-            text.Text().append(piece.candidates[c].phrase).push_back('\n');
-        }
-        piece = {};
+        if (piece.anyDropped.load(std::memory_order_relaxed)) texts[k].Drop(piece.dropped);
+        piece.phrases = {};
+        piece.shards = {};
+        piece.dropped = {};
     });
 }
 

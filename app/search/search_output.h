@@ -76,7 +76,7 @@ private:
 // Each solution phrase once, at its first solution, one per line. The
 // phrases are lines of `rightText`, views into it. In a pieced search each
 // piece drops the lines it offers again, the table of written texts is cut
-// into one shard per piece, each filled on a thread from every piece's lines
+// into one shard per thread, each filled on a thread from every piece's lines
 // in report order, and each piece then writes what is left of its own.
 class SolutionPhrases final : public SearchSink, public PropertySink, public PieceFormatter {
 public:
@@ -98,7 +98,7 @@ public:
     // Writes the phrases still waiting.
     void Finish();
 
-    void Start(std::size_t pieces) override;
+    void Start(std::size_t pieces, std::size_t threads) override;
     void Format(const PiecedSearch& search, std::size_t k, PieceText& text) override;
     void Settle(const PiecedSearch& search, std::span<PieceText> texts) override;
     void WriteRun(std::span<PieceText> texts, std::size_t place) override;
@@ -112,19 +112,16 @@ private:
 
     // A piece's lines, each at its first solution in the piece, and the
     // shard of each, for the shard's thread: its lines in report order.
-    struct Candidate {
-        std::string_view phrase;
-        std::size_t place;  // its run's place in report order
-    };
     struct ShardLine {
         std::uint64_t hash;
-        std::size_t place;
-        std::uint32_t candidate;
+        std::size_t place;   // its run's place in report order
+        std::uint32_t line;  // in the piece's text
     };
     struct PieceLines {
-        std::vector<Candidate> candidates;
+        std::vector<std::string_view> phrases;
         std::vector<std::vector<ShardLine>> shards;
-        std::vector<std::uint8_t> dropped;  // per candidate: an equal text comes first
+        std::vector<std::uint8_t> dropped;  // per line: an equal text comes first
+        std::atomic<bool> anyDropped{false};
     };
     // Drops, in shard `s`, each line whose text came before in report order.
     void DropRepeats(const PiecedSearch& search, std::size_t s);
@@ -142,6 +139,7 @@ private:
     WrittenShards written_;
     OutputStream& out_;
     std::vector<PieceLines> pieces_;
+    std::size_t threads_ = 1;
     std::array<Waiting, kWaiting> waiting_;
     std::size_t oldest_ = 0;
     std::size_t count_ = 0;

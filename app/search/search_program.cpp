@@ -35,6 +35,7 @@ namespace {
 
 // The smallest piece of the right column worth a thread of its own.
 constexpr std::size_t kPieceBytes = 64 * 1024;
+constexpr std::size_t kPiecesPerThread = 4;
 
 // The window's letter sets, used when the command line names none.
 constexpr std::string_view kDefaultLetterSets[] = {"aeiou", "aeiouy"};
@@ -229,14 +230,16 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     const std::size_t threads = options.threads != 0 ? options.threads : UsableCores();
     if (threads > 1 && (ticked(1) || ticked(2))) {
         // Each piece at least kPieceBytes: a thread costs more than
-        // searching a smaller one.
-        const std::size_t pieces = std::min(threads, std::max<std::size_t>(inputs.right.size() / kPieceBytes, 1));
+        // searching a smaller one. A few pieces a thread, taken in turn, so
+        // that a thread whose piece holds many solutions holds up no other.
+        const std::size_t pieces =
+            std::min(kPiecesPerThread * threads, std::max<std::size_t>(inputs.right.size() / kPieceBytes, 1));
         PiecedSearch pieced(ticked(1), ticked(2), inputs.letterSets, inputs.left, inputs.right, pieces);
         PieceFormatter& pieceFormat = options.format == OutputFormat::Report ? static_cast<PieceFormatter&>(lines)
             : options.format == OutputFormat::Json                           ? static_cast<PieceFormatter&>(json)
                                                                              : phrases;
         // Counted already: the outcome goes straight to the writer.
-        RunPiecedSearch(pieced, pieceFormat, writer, counter.found);
+        RunPiecedSearch(pieced, std::min(threads, pieces), pieceFormat, writer, counter.found);
     } else {
         RunSearchOnBoxes(boxes, counter);
     }

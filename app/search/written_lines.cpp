@@ -82,6 +82,17 @@ void WrittenLines::Grow()
     }
 }
 
+void WrittenLines::Reserve(std::size_t lines)
+{
+    if (used_ == 0) {
+        std::size_t size = slots_.size();
+        while (size / 2 < lines) size *= 2;
+        if (size != slots_.size()) slots_.assign(size, 0);
+        return;
+    }
+    while (slots_.size() / 2 < used_ + lines) Grow();
+}
+
 bool OfferedLines::FirstOffer(std::size_t index)
 {
     const std::size_t word = index / 64;

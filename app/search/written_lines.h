@@ -34,6 +34,8 @@ public:
     // was written before. `line` is a line of the text, a view into it;
     // `hash` its Hash.
     bool Insert(std::uint64_t hash, std::string_view line);
+    // Makes room for `lines` more lines at once.
+    void Reserve(std::size_t lines);
 
 private:
     // A slot: the top bits of the line's hash over its offset in the text
