@@ -150,10 +150,16 @@ std::optional<std::size_t> WordNetNouns::Synset(std::string_view lemma, std::siz
     const std::optional<std::size_t> synsets = fields.Number();
     const std::optional<std::size_t> pointers = fields.Number();
     if (!synsets || !pointers || sense > *synsets) return std::nullopt;
-    for (std::size_t p = 0; p < *pointers; ++p) fields.Next();
+    // Counts are checked against the fields there are, so that a damaged
+    // count ends with the line.
+    for (std::size_t p = 0; p < *pointers; ++p) {
+        if (fields.Next().empty()) return std::nullopt;
+    }
     fields.Next();  // sense_cnt
     fields.Next();  // tagsense_cnt
-    for (std::size_t s = 1; s < sense; ++s) fields.Next();
+    for (std::size_t s = 1; s < sense; ++s) {
+        if (fields.Next().empty()) return std::nullopt;
+    }
     return fields.Number();
 }
 
