@@ -2,8 +2,8 @@
 # (vowlix_<version>_amd64.deb, dependencies from dpkg-shlibdeps, with its
 # copyright file and changelog; build it from the package preset, which has
 # Debian's hardening flags), for Windows
-# the zip of both programs with a sample Dic.ini and a readme
-# (Vowlix-<version>-win32.zip). Both land in the build's packages/ folder.
+# the zip of both programs with a sample Dic.ini, a readme, a word list and
+# the word categories (Vowlix-<version>-win32.zip). Both land in the build's packages/ folder.
 set(CPACK_PACKAGE_NAME vowlix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "${VOWLIX_MAKER}")
@@ -25,7 +25,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     # Qt's own Wayland platform: without it the window runs through XWayland.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+    # A word list, /usr/share/dict/words, and WordNet's nouns: the base list
+    # and the word categories of --discover.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, wamerican | wordlist, wordnet-base")
     # Below the summary line; CPack indents each line as Debian wants.
     set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The phrases of a left column share a hidden property of their letters.
 Vowlix finds which phrase of a right column shares it too, testing how

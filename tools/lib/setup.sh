@@ -1,8 +1,9 @@
 # Shared set-up for the README's commands: installs missing Debian packages.
 # Sourced, not run.
 
-# What every build needs.
-BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev libicu-dev)
+# What every build needs; WordNet's nouns and the wamerican word list are
+# the word data the Windows zip carries, made and copied at build time.
+BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev libicu-dev wordnet-base wamerican)
 # The Qt program, its headless tests and its screenshots. The fonts: faces
 # metric-compatible with Arial (Liberation Sans, Arimo), and DejaVu Sans, the
 # ordinary sans-serif face the tests fall back to. The installed program's
