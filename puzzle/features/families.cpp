@@ -9,6 +9,7 @@
 #include "puzzle/features/family_rules.h"
 #include "puzzle/features/family_shape.h"
 #include "puzzle/features/family_values.h"
+#include "puzzle/features/family_words.h"
 
 namespace vowlix::features {
 namespace {
@@ -16,10 +17,40 @@ namespace {
 // The rules first, in the window's order, so that ties between equally rare
 // features fall to them.
 constexpr const Family* kFamilies[] = {
-    &kRule2,         &kRule1,         &kRule3,       &kRule4,     &kProperties, &kLetterValues, &kLetterCount,
-    &kDistinctCount, &kLetterAtPlace, &kWordStarts,  &kWordEnds,  &kLength,     &kWordCount,    &kWordLengths,
-    &kRuns,          &kPairs,         &kLetterOrder, &kDoubled,   &kUses,       &kMostUses,     &kTallies,
-    &kIsogram,       &kListTiled,     &kListBegins,  &kListHolds,
+    &kRule2,
+    &kRule1,
+    &kRule3,
+    &kRule4,
+    &kProperties,
+    &kLetterValues,
+    &kLetterCount,
+    &kDistinctCount,
+    &kLetterAtPlace,
+    &kWordStarts,
+    &kWordEnds,
+    &kLength,
+    &kWordCount,
+    &kWordLengths,
+    &kRuns,
+    &kPairs,
+    &kLetterOrder,
+    &kDoubled,
+    &kUses,
+    &kMostUses,
+    &kTallies,
+    &kIsogram,
+    &kListTiled,
+    &kListBegins,
+    &kListHolds,
+    &kDropAnagram,
+    &kDropAnagramLetter,
+    &kAddAnagram,
+    &kAddAnagramLetter,
+    &kReversedWord,
+    &kBeheadedWord,
+    &kCurtailedWord,
+    &kHiddenCategory,
+    &kCategoryWord,
 };
 
 }  // namespace
