@@ -2,6 +2,7 @@
 #include "puzzle/left_column.h"
 
 #include <algorithm>
+#include <array>
 
 #include "puzzle/box_lines.h"
 #include "puzzle/phrase_chars.h"
@@ -20,13 +21,23 @@ LeftColumn ReadLeftColumn(std::string_view boxText)
     column.phrases = BoxLines(boxText);
     column.chars.resize(column.phrases.size());
     PhraseReader reader;
+    // The reader gathers each phrase's distinct characters already: the
+    // alphabet is their union, with no sort of every character read.
+    std::array<std::uint64_t, 2> ascii{};
+    std::vector<Char> others;
     for (std::size_t i = 0; i < column.phrases.size(); ++i) {
-        const std::span<const Char> chars = reader.Read(column.phrases[i]).chars;
-        column.chars[i].assign(chars.begin(), chars.end());
-        column.alphabet.insert(column.alphabet.end(), column.chars[i].begin(), column.chars[i].end());
+        const PhraseChars& read = reader.Read(column.phrases[i]);
+        column.chars[i].assign(read.chars.begin(), read.chars.end());
+        ascii[0] |= read.asciiSeen[0];
+        ascii[1] |= read.asciiSeen[1];
+        for (const auto& other : read.others) others.push_back(other.first);
     }
-    std::sort(column.alphabet.begin(), column.alphabet.end());
-    column.alphabet.erase(std::unique(column.alphabet.begin(), column.alphabet.end()), column.alphabet.end());
+    for (Char c = 0; c < 0x80; ++c) {
+        if (HasAsciiBit(ascii, c)) column.alphabet.push_back(c);
+    }
+    std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    column.alphabet.insert(column.alphabet.end(), others.begin(), others.end());
     return column;
 }
 

@@ -44,13 +44,6 @@ std::vector<std::string_view> LeftPhrases(const DiscoverOutcome& outcome, const 
     return phrases;
 }
 
-std::vector<std::string_view> RightPhrases(const DiscoverOutcome& outcome, const std::vector<std::size_t>& indices)
-{
-    std::vector<std::string_view> phrases;
-    for (const std::size_t i : indices) phrases.push_back(outcome.RightPhrase(i));
-    return phrases;
-}
-
 // The fields a rule's or a property's object has had before the grammar:
 // "rule", "named", "letter_set" and "total"; "property" and "total".
 void WriteRunFields(const FoundFeature& f, OutputStream& out)
@@ -77,7 +70,7 @@ void WriteFeature(const DiscoverOutcome& outcome, const FoundFeature& f, OutputS
     WriteRunFields(f, out);
     if (!f.group.empty()) WritePhrases("group", LeftPhrases(outcome, f.group), out);
     WritePhrases("misses", LeftPhrases(outcome, f.misses), out);
-    if (outcome.withRight) WritePhrases("solutions", RightPhrases(outcome, f.solutions), out);
+    if (outcome.withRight) WritePhrases("solutions", f.solutions, out);
     out.Write("}\n");
 }
 
@@ -121,7 +114,7 @@ void WriteGroups(const DiscoverOutcome& outcome, OutputStream& out)
                               JsonString(CharsText(groups.groups[i].second))}));
     }
     out.Put(']');
-    if (outcome.withRight) WritePhrases("solutions", RightPhrases(outcome, outcome.groupSolutions), out);
+    if (outcome.withRight) WritePhrases("solutions", outcome.groupSolutions, out);
     out.Write("}\n");
 }
 
@@ -139,7 +132,7 @@ bool DiscoveryFound(const DiscoverOutcome& outcome)
     if (outcome.withRight) {
         return !outcome.groupSolutions.empty() ||
             std::any_of(outcome.features.begin(), outcome.features.end(),
-                        [](const FoundFeature& f) { return !f.solutions.empty(); });
+                        [](const FoundFeature& f) { return f.solutionCount != 0; });
     }
     if (!outcome.baseRates || outcome.group != 0) return !outcome.features.empty();
     return features::SomethingStandsOut(outcome);

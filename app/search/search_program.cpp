@@ -315,6 +315,8 @@ bool Discover(const Options& options, const Inputs& inputs, const BaseList& base
     input.misses = options.misses;
     input.group = options.group;
     input.threads = options.threads;
+    // Text shows the first few solutions of each feature; JSON every one.
+    if (options.format != OutputFormat::Json) input.keptSolutions = features::kSolutionsShown;
     // --rule and --property keep only the rules and properties named.
     input.everyFamily = !options.rulesGiven && !options.propertiesGiven;
     for (std::size_t r = 0; r < input.rules.size(); ++r) input.rules[r] = options.ruleFlags[r];

@@ -37,7 +37,7 @@ std::vector<std::string> RandomPhrases(std::span<const std::string_view> baseLin
     SplitMix random;
     phrases.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t words = std::max<std::size_t>(wordCounts[i % wordCounts.size()], 1);
+        const std::size_t words = std::clamp<std::size_t>(wordCounts[i % wordCounts.size()], 1, kMostSampleWords);
         std::string phrase;
         for (std::size_t w = 0; w < words; ++w) {
             if (w != 0) phrase += ' ';

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <thread>
 #include <unordered_set>
@@ -13,6 +14,7 @@
 #include "puzzle/features/base_rate.h"
 #include "puzzle/features/chance.h"
 #include "puzzle/features/families.h"
+#include "puzzle/features/first_lines.h"
 #include "puzzle/features/family_rules.h"
 #include "puzzle/features/family_values.h"
 #include "puzzle/features/phrase.h"
@@ -27,6 +29,7 @@ namespace {
 struct ColumnValues {
     std::vector<std::size_t> members;  // by family; 0 for one not tried
     std::vector<std::vector<Value>> values;
+    std::vector<std::size_t> words;  // each phrase's number of words
 
     Value At(std::size_t f, std::size_t phrase, std::size_t member) const
     {
@@ -71,6 +74,7 @@ ColumnValues Evaluate(const Phrases& phrases, const std::vector<std::size_t>& me
     PhraseReading reading;
     for (std::size_t i = 0; i < phrases.size(); ++i) {
         const Phrase& phrase = reading.Read(phrases[i]);
+        column.words.push_back(phrase.WordCount());
         for (std::size_t f = 0; f < members.size(); ++f) {
             if (members[f] == 0) continue;
             Families()[f]->evaluate(phrase, data,
@@ -176,115 +180,101 @@ void Rate(std::vector<FoundFeature>& features, const ColumnValues& samples, std:
     }
 }
 
+// Which right lines repeat a text that stood earlier: they hold the same
+// features as that line, so they are neither read again nor counted.
+std::vector<bool> RepeatedLines(std::string_view right)
+{
+    std::vector<bool> repeated;
+    FirstLines first;
+    ForEachBoxLine(right, [&](std::string_view line) {
+        repeated.push_back(!first.IsFirst(repeated.size(), line));
+        return true;
+    });
+    return repeated;
+}
+
 // The right column in pieces, one thread each: every candidate's solutions,
-// in column order.
+// in column order, the first keptSolutions of them kept and all counted.
 void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, DiscoverOutcome& outcome)
 {
     const std::string_view right = *input.rightText;
+    const std::vector<bool> repeated = RepeatedLines(right);
+    outcome.rightLines = repeated.size();
     std::vector<std::size_t> members(Families().size(), 0);
     for (const FoundFeature& f : features) members[f.family] = Families()[f.family]->members(input.data);
     const std::size_t wanted = input.threads != 0 ? input.threads : std::max(1u, std::thread::hardware_concurrency());
     const std::size_t pieces = std::min(wanted, std::max<std::size_t>(right.size() / (64 * 1024), 1));
-    // Cut at line ends.
-    std::vector<std::string_view> cut;
-    std::size_t start = 0;
+    // Cut at line ends; each piece knows the number of its first line.
+    struct Piece {
+        std::string_view text;
+        std::size_t firstLine = 0;
+        std::vector<std::size_t> counts;                  // by feature
+        std::vector<std::vector<std::string_view>> kept;  // by feature
+    };
+    std::vector<Piece> cut;
+    std::size_t start = 0, line = 0;
     for (std::size_t p = 1; p <= pieces && start < right.size(); ++p) {
         std::size_t end = p == pieces ? right.size() : std::max(start, right.size() * p / pieces);
         if (end < right.size()) {
             const std::size_t nl = right.find('\n', end);
             end = nl == std::string_view::npos ? right.size() : nl + 1;
         }
-        cut.push_back(right.substr(start, end - start));
+        Piece piece;
+        piece.text = right.substr(start, end - start);
+        piece.firstLine = line;
+        line += static_cast<std::size_t>(std::count(piece.text.begin(), piece.text.end(), '\n'));
+        cut.push_back(std::move(piece));
         start = end;
     }
-    struct Piece {
-        std::size_t lines = 0;
-        std::vector<std::vector<std::size_t>> solutions;  // by feature, indices within the piece
-    };
-    std::vector<Piece> found(cut.size());
-    const auto run = [&](std::size_t p) {
-        Piece& piece = found[p];
-        piece.solutions.resize(features.size());
+    const auto run = [&](Piece& piece) {
+        piece.counts.assign(features.size(), 0);
+        piece.kept.resize(features.size());
         PhraseReading reading;
         std::vector<std::vector<Value>> values(Families().size());
         for (std::size_t f = 0; f < members.size(); ++f) values[f].resize(members[f]);
-        ForEachBoxLine(cut[p], [&](std::string_view line) {
-            if (input.cancel && (piece.lines & 1023) == 0 && input.cancel->load(std::memory_order_relaxed))
-                return false;
-            const Phrase& phrase = reading.Read(line);
+        std::size_t index = piece.firstLine;
+        ForEachBoxLine(piece.text, [&](std::string_view text) {
+            if (input.cancel && (index & 1023) == 0 && input.cancel->load(std::memory_order_relaxed)) return false;
+            if (repeated[index++]) return true;
+            const Phrase& phrase = reading.Read(text);
             for (std::size_t f = 0; f < members.size(); ++f) {
                 if (members[f] != 0) Families()[f]->evaluate(phrase, input.data, values[f]);
             }
             for (std::size_t i = 0; i < features.size(); ++i) {
                 const FoundFeature& feature = features[i];
-                if (Holds(feature.agreement, feature.value, values[feature.family][feature.member]))
-                    piece.solutions[i].push_back(piece.lines);
+                if (!Holds(feature.agreement, feature.value, values[feature.family][feature.member])) continue;
+                if (piece.counts[i]++ < input.keptSolutions) piece.kept[i].push_back(text);
             }
-            ++piece.lines;
             return true;
         });
     };
     std::vector<std::thread> threads;
-    for (std::size_t p = 1; p < cut.size(); ++p) threads.emplace_back(run, p);
-    if (!cut.empty()) run(0);
+    for (std::size_t p = 1; p < cut.size(); ++p) threads.emplace_back(run, std::ref(cut[p]));
+    if (!cut.empty()) run(cut[0]);
     for (std::thread& t : threads) t.join();
-    std::size_t base = 0;
-    for (const Piece& piece : found) {
+    for (const Piece& piece : cut) {
         for (std::size_t i = 0; i < features.size(); ++i) {
-            for (const std::size_t line : piece.solutions[i]) features[i].solutions.push_back(base + line);
+            FoundFeature& f = features[i];
+            f.solutionCount += piece.counts[i];
+            for (const std::string_view text : piece.kept[i]) {
+                if (f.solutions.size() < input.keptSolutions) f.solutions.push_back(text);
+            }
         }
-        base += piece.lines;
     }
-    outcome.rightLines = base;
-}
-
-// The right phrases the solutions name, and each feature's solutions with
-// a text that stood earlier left out: lines of one text hold the same
-// features, so the first of them is the first among the solutions.
-void NameSolutions(std::string_view right, std::vector<FoundFeature>& features,
-                   std::vector<std::size_t>& groupSolutions, DiscoverOutcome& outcome)
-{
-    std::vector<std::size_t> lines;
-    for (const FoundFeature& f : features) lines.insert(lines.end(), f.solutions.begin(), f.solutions.end());
-    lines.insert(lines.end(), groupSolutions.begin(), groupSolutions.end());
-    std::sort(lines.begin(), lines.end());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    std::size_t index = 0, next = 0;
-    std::unordered_set<std::string_view> seen;
-    std::vector<bool> repeat;
-    ForEachBoxLine(right, [&](std::string_view line) {
-        if (next == lines.size()) return false;
-        if (lines[next] == index) {
-            const bool first = seen.insert(line).second;
-            if (first) outcome.named.emplace_back(index, line);
-            ++next;
-        }
-        ++index;
-        return true;
-    });
-    const auto keep = [&](std::vector<std::size_t>& solutions) {
-        std::erase_if(solutions, [&](std::size_t i) {
-            return !std::binary_search(outcome.named.begin(), outcome.named.end(),
-                                       std::pair<std::size_t, std::string_view>(i, {}),
-                                       [](const auto& a, const auto& b) { return a.first < b.first; });
-        });
-    };
-    for (FoundFeature& f : features) keep(f.solutions);
-    keep(groupSolutions);
 }
 
 void Rank(std::vector<FoundFeature>& features, const DiscoverOutcome& outcome)
 {
     const auto picks = [&](const FoundFeature& f) {
-        return outcome.withRight && !f.solutions.empty() && f.solutions.size() < outcome.rightLines;
+        return outcome.withRight && f.solutionCount != 0 && f.solutionCount < outcome.rightLines;
     };
     std::stable_sort(features.begin(), features.end(), [&](const FoundFeature& a, const FoundFeature& b) {
         const bool pa = picks(a), pb = picks(b);
         if (pa != pb) return pa;
         if (a.chance && b.chance) return *a.chance < *b.chance;
         if (outcome.withRight) {
-            const std::size_t na = a.solutions.empty() ? SIZE_MAX : a.solutions.size();
-            const std::size_t nb = b.solutions.empty() ? SIZE_MAX : b.solutions.size();
+            const std::size_t na = a.solutionCount == 0 ? SIZE_MAX : a.solutionCount;
+            const std::size_t nb = b.solutionCount == 0 ? SIZE_MAX : b.solutionCount;
             return na < nb;
         }
         return false;
@@ -306,13 +296,6 @@ void KeepBestGroups(std::vector<FoundFeature>& features, std::size_t size)
 }
 
 }  // namespace
-
-std::string_view DiscoverOutcome::RightPhrase(std::size_t index) const
-{
-    const auto it = std::lower_bound(named.begin(), named.end(), index,
-                                     [](const auto& entry, std::size_t i) { return entry.first < i; });
-    return it != named.end() && it->first == index ? it->second : std::string_view();
-}
 
 bool SomethingStandsOut(const DiscoverOutcome& outcome)
 {
@@ -337,12 +320,7 @@ DiscoverOutcome Discover(const DiscoverInput& input)
     }
 
     // Base rates, for the families that have candidates only.
-    std::vector<std::size_t> shapes;
-    {
-        PhraseReading reading;
-        for (const std::string_view phrase : outcome.left) shapes.push_back(reading.Read(phrase).WordCount());
-    }
-    const std::vector<std::string> samples = RandomPhrases(input.baseLines, shapes, kSamples);
+    const std::vector<std::string> samples = RandomPhrases(input.baseLines, left.words, kSamples);
     if (!samples.empty()) {
         std::vector<std::size_t> sampled(members.size(), 0);
         for (const FoundFeature& f : features) sampled[f.family] = members[f.family];
@@ -353,11 +331,12 @@ DiscoverOutcome Discover(const DiscoverInput& input)
         f.name = Families()[f.family]->name(f.member, f.agreement, f.value, input.data);
     }
 
-    // Rule 1 and rule 2 for any letter set.
-    const LeftColumn column = ReadLeftColumn(input.leftText);
-    outcome.letters = CharsText(column.alphabet);
-    outcome.letterCount = column.alphabet.size();
-    if (input.group == 0 && input.misses == 0) {
+    // Rule 1 and rule 2 for any letter set, over every left phrase.
+    LeftColumn column;
+    if (input.group == 0 && input.misses == 0 && (input.rules[0] || input.rules[1])) {
+        column = ReadLeftColumn(input.leftText);
+        outcome.letters = CharsText(column.alphabet);
+        outcome.letterCount = column.alphabet.size();
         if (input.rules[0]) outcome.fitting = FindEqualTotalSets(column);
         if (input.rules[1]) outcome.groups = FindAlternationGroups(column);
     }
@@ -366,14 +345,14 @@ DiscoverOutcome Discover(const DiscoverInput& input)
         Solve(input, features, outcome);
         if (outcome.groups && !outcome.groups->blocked) {
             GroupAlternation test(column, *outcome.groups);
+            FirstLines first;
             std::size_t index = 0;
             ForEachBoxLine(*input.rightText, [&](std::string_view phrase) {
-                if (test.Alternates(phrase)) outcome.groupSolutions.push_back(index);
+                if (test.Alternates(phrase) && first.IsFirst(index, phrase)) outcome.groupSolutions.push_back(phrase);
                 ++index;
                 return true;
             });
         }
-        NameSolutions(*input.rightText, features, outcome.groupSolutions, outcome);
     }
     if (input.cancel && input.cancel->load()) outcome.cancelled = true;
     Rank(features, outcome);

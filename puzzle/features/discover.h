@@ -51,6 +51,9 @@ struct DiscoverInput {
     bool everyFamily = true;
     // Threads for the right column; 0 as many as the processors.
     std::size_t threads = 0;
+    // How many of each feature's solutions are kept (all are counted): a
+    // person reads the first few, JSON wants every one.
+    std::size_t keptSolutions = SIZE_MAX;
     // Set from another thread to stop early; the outcome then says so.
     const std::atomic<bool>* cancel = nullptr;
 };
@@ -64,9 +67,10 @@ struct FoundFeature {
     std::vector<std::size_t> misses;  // left phrases (from 0) that miss it
     std::vector<std::size_t> group;   // with a group size: the group's phrases
     std::optional<double> chance;     // log10; none without base rates
-    // Right phrases (from 0) that hold it, in column order, a text that
-    // stood earlier left out.
-    std::vector<std::size_t> solutions;
+    // The right phrases that hold it, in column order, a text that stood
+    // earlier left out; the first keptSolutions of them, and how many.
+    std::vector<std::string_view> solutions;
+    std::size_t solutionCount = 0;
 };
 
 struct DiscoverOutcome {
@@ -83,12 +87,7 @@ struct DiscoverOutcome {
     std::size_t letterCount = 0;
     std::optional<EqualTotalSets> fitting;
     std::optional<AlternationGroups> groups;
-    std::vector<std::size_t> groupSolutions;  // right phrases the groups let alternate
-    // The right phrases that some solution names, by index, in column order.
-    std::vector<std::pair<std::size_t, std::string_view>> named;
-
-    // A right phrase that `named` holds, as typed.
-    std::string_view RightPhrase(std::size_t index) const;
+    std::vector<std::string_view> groupSolutions;  // right phrases the groups let alternate
 };
 
 DiscoverOutcome Discover(const DiscoverInput& input);

@@ -16,13 +16,11 @@ std::string Plural(std::uint64_t n, std::string_view one, std::string_view many)
     return FormatText("%d %s", {static_cast<std::int64_t>(n), n == 1 ? one : many});
 }
 
-void WriteSolutions(const DiscoverOutcome& outcome, const std::vector<std::size_t>& solutions, std::string& out)
+void WriteSolutions(const std::vector<std::string_view>& solutions, std::size_t count, std::string& out)
 {
     const std::size_t shown = std::min(solutions.size(), kSolutionsShown);
-    for (std::size_t i = 0; i < shown; ++i)
-        out += FormatText("    %s\n", {VisibleText(outcome.RightPhrase(solutions[i]))});
-    if (solutions.size() > shown)
-        out += FormatText("    and %d more\n", {static_cast<std::int64_t>(solutions.size() - shown)});
+    for (std::size_t i = 0; i < shown; ++i) out += FormatText("    %s\n", {VisibleText(solutions[i])});
+    if (count > shown) out += FormatText("    and %d more\n", {static_cast<std::int64_t>(count - shown)});
 }
 
 std::string Phrases(const DiscoverOutcome& outcome, const std::vector<std::size_t>& indices)
@@ -63,13 +61,12 @@ void WriteFeatures(const DiscoverOutcome& outcome, bool all, std::string& out)
         line += VisibleText(f.name);
         if (outcome.withRight) {
             line += ": " +
-                (f.solutions.empty() ? std::string("no solution")
-                                     : Plural(f.solutions.size(), "solution", "solutions"));
+                (f.solutionCount == 0 ? std::string("no solution") : Plural(f.solutionCount, "solution", "solutions"));
         }
         out += line + "\n";
         if (grouped) out += "    group: " + Phrases(outcome, f.group) + "\n";
         if (!f.misses.empty() && !grouped) out += "    missed by: " + Phrases(outcome, f.misses) + "\n";
-        WriteSolutions(outcome, f.solutions, out);
+        WriteSolutions(f.solutions, f.solutionCount, out);
     }
     if (shown < outcome.features.size()) {
         out += FormatText("  and %d more (--all shows every one)\n",
@@ -113,7 +110,7 @@ void WriteGroups(const DiscoverOutcome& outcome, std::string& out)
     out += outcome.groupSolutions.empty() ? "  no right phrase alternates so\n"
                                           : FormatText("  right phrases that alternate so: %d\n",
                                                        {static_cast<std::int64_t>(outcome.groupSolutions.size())});
-    WriteSolutions(outcome, outcome.groupSolutions, out);
+    WriteSolutions(outcome.groupSolutions, outcome.groupSolutions.size(), out);
 }
 
 void WriteFitting(const DiscoverOutcome& outcome, std::string& out)

@@ -2,6 +2,8 @@
 #include "puzzle/features/family_lists.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <vector>
 
 #include "puzzle/features/family_helpers.h"
@@ -11,24 +13,56 @@
 namespace vowlix::features {
 namespace {
 
+// Items are a few letters long: a plain loop beats a call to compare them.
 bool StartsWith(std::span<const Char> letters, std::size_t at, const std::vector<Char>& item)
 {
-    return letters.size() - at >= item.size() &&
-        std::equal(item.begin(), item.end(), letters.begin() + static_cast<std::ptrdiff_t>(at));
+    if (letters.size() - at < item.size()) return false;
+    for (std::size_t i = 0; i < item.size(); ++i) {
+        if (letters[at + i] != item[i]) return false;
+    }
+    return true;
+}
+
+// A list's items by their first letter (A-Z, or 26 for any other), so that
+// a long phrase is read once with only the few items each letter can begin.
+struct Buckets {
+    std::array<std::vector<std::size_t>, 27> byFirst;
+};
+
+const std::vector<Buckets>& ListBuckets()
+{
+    static const std::vector<Buckets> all = [] {
+        std::vector<Buckets> buckets(Lists().size());
+        for (std::size_t l = 0; l < Lists().size(); ++l) {
+            const auto& items = Lists()[l].items;
+            for (std::size_t i = 0; i < items.size(); ++i) buckets[l].byFirst[AlphabetIndex(items[i][0])].push_back(i);
+        }
+        return buckets;
+    }();
+    return all;
+}
+
+template <class Visit>
+void ForEachItemAt(std::span<const Char> letters, std::size_t at, const WordList& list, const Buckets& buckets,
+                   Visit&& visit)
+{
+    for (const std::size_t i : buckets.byFirst[AlphabetIndex(letters[at])]) {
+        if (StartsWith(letters, at, list.items[i])) visit(i, list.items[i].size());
+    }
 }
 
 // True when the letters split wholly into items: reach[i] says the first
 // i letters do.
-bool Tiled(std::span<const Char> letters, const WordList& list)
+bool Tiled(std::span<const Char> letters, std::size_t l)
 {
     if (letters.empty()) return false;
+    const WordList& list = Lists()[l];
+    const Buckets& buckets = ListBuckets()[l];
     std::vector<bool> reach(letters.size() + 1, false);
     reach[0] = true;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        if (!reach[i]) continue;
-        for (const std::vector<Char>& item : list.items) {
-            if (StartsWith(letters, i, item)) reach[i + item.size()] = true;
-        }
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+        if (!reach[at]) continue;
+        ForEachItemAt(letters, at, list, buckets, [&](std::size_t, std::size_t length) { reach[at + length] = true; });
     }
     return reach[letters.size()];
 }
@@ -37,33 +71,46 @@ std::size_t ListMembers(const FeatureData&) { return Lists().size(); }
 
 void EvaluateTiled(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
-    for (std::size_t l = 0; l < Lists().size(); ++l) out[l] = Tiled(p.Letters(), Lists()[l]);
+    for (std::size_t l = 0; l < Lists().size(); ++l) out[l] = Tiled(p.Letters(), l);
 }
 
 void EvaluateBegins(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
     for (std::size_t l = 0; l < Lists().size(); ++l) {
-        const auto& items = Lists()[l].items;
-        out[l] = std::any_of(items.begin(), items.end(),
-                             [&](const std::vector<Char>& item) { return StartsWith(p.Letters(), 0, item); });
+        bool begins = false;
+        if (!p.Letters().empty()) {
+            ForEachItemAt(p.Letters(), 0, Lists()[l], ListBuckets()[l],
+                          [&](std::size_t, std::size_t) { begins = true; });
+        }
+        out[l] = begins;
     }
 }
 
-// The different items found anywhere in the letters.
+// The different items found anywhere in the letters, in one walk; it stops
+// once every item is found.
 void EvaluateHolds(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
     const std::span<const Char> letters = p.Letters();
     for (std::size_t l = 0; l < Lists().size(); ++l) {
-        Value found = 0;
-        for (const std::vector<Char>& item : Lists()[l].items) {
-            for (std::size_t at = 0; at < letters.size(); ++at) {
-                if (StartsWith(letters, at, item)) {
-                    ++found;
-                    break;
+        const WordList& list = Lists()[l];
+        const Buckets& buckets = ListBuckets()[l];
+        // Found items as bits: on the stack for a list of up to 1,024 items,
+        // as this runs for every phrase of a word list.
+        std::bitset<1024> small;
+        std::vector<bool> large(list.items.size() > small.size() ? list.items.size() : 0, false);
+        std::size_t count = 0;
+        for (std::size_t at = 0; at < letters.size() && count < list.items.size(); ++at) {
+            ForEachItemAt(letters, at, list, buckets, [&](std::size_t i, std::size_t) {
+                const bool seen = large.empty() ? small[i] : static_cast<bool>(large[i]);
+                count += !seen;
+                if (large.empty()) {
+                    small[i] = true;
+                } else {
+                    large[i] = true;
                 }
-            }
+            });
         }
-        out[l] = found;
+        out[l] = static_cast<Value>(count);
     }
 }
 

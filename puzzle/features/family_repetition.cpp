@@ -15,6 +15,7 @@ namespace {
 std::vector<Value> Uses(const Phrase& p)
 {
     std::vector<Value> uses;
+    uses.reserve(26);
     for (const std::uint32_t n : p.Tally()) {
         if (n != 0) uses.push_back(n);
     }

@@ -33,30 +33,41 @@ void EvaluateRule1(const Phrase& p, const FeatureData&, std::span<Value> out)
     for (const Char c : p.Rules().chars) {
         if (AlphabetIndex(c) < 26) ++tally[AlphabetIndex(c)];
     }
-    for (std::size_t s = 0; s < SetBits().size(); ++s) {
+    const std::vector<std::uint32_t>& sets = SetBits();
+    for (std::size_t s = 0; s < sets.size(); ++s) {
         Value n = 0;
-        for (std::size_t a = 0; a < 26; ++a) n += (SetBits()[s] >> a & 1) ? tally[a] : 0;
+        for (std::size_t a = 0; a < 26; ++a) n += (sets[s] >> a & 1) ? tally[a] : 0;
         out[s] = n;
     }
 }
 
 void EvaluateRule2(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
+    // Each set alternates when no two neighbours are both in it or both
+    // outside: one bit per set, for all sets at once.
     const std::span<const Char> chars = p.Rules().chars;
-    for (std::size_t s = 0; s < SetBits().size(); ++s) {
-        bool alternates = true;
-        for (std::size_t i = 1; i < chars.size() && alternates; ++i) {
-            alternates = InSet(SetBits()[s], chars[i]) != InSet(SetBits()[s], chars[i - 1]);
-        }
-        out[s] = alternates;
+    const std::vector<std::uint32_t>& sets = SetBits();
+    const auto membership = [&](Char c) {
+        std::uint32_t in = 0;
+        for (std::size_t s = 0; s < sets.size(); ++s) in |= InSet(sets[s], c) ? std::uint32_t{1} << s : 0;
+        return in;
+    };
+    std::uint32_t alternating = ~std::uint32_t{0};
+    std::uint32_t before = chars.empty() ? 0 : membership(chars[0]);
+    for (std::size_t i = 1; i < chars.size() && alternating != 0; ++i) {
+        const std::uint32_t now = membership(chars[i]);
+        alternating &= now ^ before;
+        before = now;
     }
+    for (std::size_t s = 0; s < sets.size(); ++s) out[s] = alternating >> s & 1;
 }
 
 void EvaluateRule3(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
     std::uint32_t seen = 0;
     for (const Char c : p.Rules().chars) seen |= AlphabetIndex(c) < 26 ? std::uint32_t{1} << AlphabetIndex(c) : 0;
-    for (std::size_t s = 0; s < SetBits().size(); ++s) out[s] = __builtin_popcount(seen & SetBits()[s]);
+    const std::vector<std::uint32_t>& sets = SetBits();
+    for (std::size_t s = 0; s < sets.size(); ++s) out[s] = __builtin_popcount(seen & sets[s]);
 }
 
 void EvaluateRule4(const Phrase& p, const FeatureData& data, std::span<Value> out)

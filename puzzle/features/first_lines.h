@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vowlix::search {
+namespace vowlix::features {
 
 class FirstLines {
 public:
@@ -34,4 +34,4 @@ private:
     std::size_t used_ = 0;
 };
 
-}  // namespace vowlix::search
+}  // namespace vowlix::features

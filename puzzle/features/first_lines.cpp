@@ -1,10 +1,10 @@
 // FirstLines: each line's verdict kept by its number, texts in a flat table.
-#include "app/search/first_lines.h"
+#include "puzzle/features/first_lines.h"
 
 #include <algorithm>
 #include <functional>
 
-namespace vowlix::search {
+namespace vowlix::features {
 
 bool FirstLines::IsFirst(std::size_t index, std::string_view text)
 {
@@ -41,4 +41,4 @@ void FirstLines::Grow()
     }
 }
 
-}  // namespace vowlix::search
+}  // namespace vowlix::features
