@@ -10,6 +10,7 @@
 
 #include "app/search/command_line.h"
 #include "app/search/discover_output.h"
+#include "app/search/discovery_data.h"
 #include "app/search/help_text.h"
 #include "app/search/output_stream.h"
 #include "app/search/piece_threads.h"
@@ -271,8 +272,8 @@ constexpr std::uint64_t kBaseListLimit = 256ull << 20;
 // that holds one. Empty lines when there is none (a note says so); an
 // error's line in `error`.
 struct BaseList {
-    FileText text;
-    std::vector<std::string_view> lines;
+    std::optional<features::Lexicon> lexicon;  // holds the list's text
+    std::vector<std::string_view> lines;       // its words' lines
 };
 
 bool ReadBaseList(const Options& options, BaseList& base, std::string& error)
@@ -282,25 +283,31 @@ bool ReadBaseList(const Options& options, BaseList& base, std::string& error)
         WriteError("vowlix-search: no base word list (--base FILE names one): features ranked by fewest solutions\n");
         return true;
     }
-    FileRead read = ReadWholeFile(*name, FileKinds::Streams, kBaseListLimit);
+    const FileRead read = ReadWholeFile(*name, FileKinds::Streams, kBaseListLimit);
     if (read.error != ReadError::None) {
         error = FormatText("--base %s: %s", {Shown(*name), ReadErrorText(read.error)});
         return false;
     }
-    const std::string_view text = read.text.Text();
-    if (text.find('\0') != std::string_view::npos) {
+    // Read in its encoding as the columns are; a binary file is refused,
+    // as no word list holds a NUL.
+    const std::string_view bytes = read.text.Text();
+    const FoundEncoding found = FindEncoding(bytes, options.encoding, true);
+    std::string decoded;
+    std::string_view text = bytes.substr(found.markBytes);
+    if (found.encoding != TextEncoding::Utf8) {
+        decoded = DecodeToUtf8(text, found.encoding);
+        text = decoded;
+    }
+    if (HoldsNul(text)) {
         error = FormatText("--base %s: looks binary (it holds NUL bytes), not a word list", {Shown(*name)});
         return false;
     }
-    base.lines.clear();
-    for (const std::string_view line : BoxLines(text)) {
-        if (!line.empty()) base.lines.push_back(line);
-    }
-    if (base.lines.empty()) {
+    base.lexicon.emplace(text);
+    if (base.lexicon->Lines() == 0) {
         error = FormatText("--base %s: holds no word", {Shown(*name)});
         return false;
     }
-    base.text = std::move(read.text);
+    for (std::size_t i = 0; i < base.lexicon->Lines(); ++i) base.lines.push_back(base.lexicon->Line(i));
     return true;
 }
 
@@ -308,7 +315,11 @@ bool ReadBaseList(const Options& options, BaseList& base, std::string& error)
 // found what was asked (see DiscoveryFound).
 bool Discover(const Options& options, const Inputs& inputs, const BaseList& base, OutputStream& out)
 {
+    const WordCategories categories = LoadWordCategories();
+    for (const std::string& note : categories.notes) WriteError(FormatText("vowlix-search: %s\n", {note}));
     features::DiscoverInput input;
+    input.data.lexicon = base.lexicon ? &*base.lexicon : nullptr;
+    input.data.categories = categories.categories ? &*categories.categories : nullptr;
     input.leftText = inputs.left;
     if (!options.right.empty() || options.dictionary) input.rightText = inputs.right;
     input.baseLines = base.lines;
