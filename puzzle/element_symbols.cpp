@@ -1,9 +1,11 @@
 // Spelling with element symbols: which letters, and which pairs of letters,
-// are symbols (tables made from the list when compiling), and a walk that
-// keeps whether a split reaches each place.
+// are symbols (tables made from the built-in list on first use), and a walk
+// that keeps whether a split reaches each place.
 #include "puzzle/element_symbols.h"
 
 #include <cstdint>
+
+#include "puzzle/features/lists.h"
 
 namespace vowlix {
 namespace {
@@ -13,27 +15,48 @@ struct SymbolTable {
     std::array<std::uint32_t, 26> second{};  // two-letter symbols: bit s of [f] for letters f, s
 };
 
-constexpr SymbolTable MakeSymbolTable()
+// The list's name, as its file's first line gives it.
+constexpr std::string_view kListName = "chemical element symbols";
+
+const features::WordList& SymbolList()
 {
-    SymbolTable table;
-    for (const std::string_view symbol : kElementSymbols) {
-        const auto first = static_cast<unsigned>(symbol[0] - 'A');
-        if (symbol.size() == 1) {
-            table.single[first] = true;
-        } else {
-            table.second[first] |= std::uint32_t{1} << static_cast<unsigned>(symbol[1] - 'a');
+    static const features::WordList& list = [&]() -> const features::WordList& {
+        for (const features::WordList& l : features::Lists()) {
+            if (l.name == kListName) return l;
         }
-    }
+        static const features::WordList none;
+        return none;
+    }();
+    return list;
+}
+
+const SymbolTable& Symbols()
+{
+    static const SymbolTable table = [] {
+        SymbolTable t;
+        for (const std::vector<Char>& symbol : SymbolList().items) {
+            const Char first = symbol[0] - 'A';
+            const Char second = symbol.size() == 2 ? symbol[1] - 'A' : 26;
+            if (first >= 26 || symbol.size() > 2 || (symbol.size() == 2 && second >= 26)) continue;
+            if (symbol.size() == 1) {
+                t.single[first] = true;
+            } else {
+                t.second[first] |= std::uint32_t{1} << second;
+            }
+        }
+        return t;
+    }();
     return table;
 }
 
-constexpr SymbolTable kSymbols = MakeSymbolTable();
-
 }  // namespace
+
+std::span<const std::vector<Char>> ElementSymbols() { return SymbolList().items; }
 
 bool SpelledWithElementSymbols(std::span<const Char> chars)
 {
     if (chars.empty()) return false;
+    const SymbolTable& symbols = Symbols();
     // Whether the characters before the current one, and those before the
     // one before it, split into symbols.
     bool beforePrevious = false;
@@ -42,8 +65,8 @@ bool SpelledWithElementSymbols(std::span<const Char> chars)
     for (const Char c : chars) {
         const unsigned letter = c - 'A';
         if (letter >= 26) return false;
-        const bool split = (beforeCurrent && kSymbols.single[letter]) ||
-            (beforePrevious && ((kSymbols.second[previous] >> letter) & 1) != 0);
+        const bool split = (beforeCurrent && symbols.single[letter]) ||
+            (beforePrevious && ((symbols.second[previous] >> letter) & 1) != 0);
         beforePrevious = beforeCurrent;
         beforeCurrent = split;
         previous = letter;

@@ -38,8 +38,8 @@ WordCategories LoadWordCategories()
     if (FileExists(beside)) {
         const FileRead file = ReadWholeFile(beside, FileKinds::RegularOnly, kNoSizeLimit);
         if (file.error != ReadError::None) {
-            found.notes.push_back(FormatText("%s: %s: the hidden-word features are left out",
-                                             {beside, ReadErrorText(file.error)}));
+            found.notes.push_back(
+                FormatText("%s: %s: the hidden-word features are left out", {beside, ReadErrorText(file.error)}));
             return found;
         }
         features::CategoriesFile read = features::ReadCategoriesFile(file.text.Text());

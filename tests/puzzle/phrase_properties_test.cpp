@@ -49,19 +49,18 @@ TEST(PhrasePropertyTable, NamesInTheirOrder)
 
 TEST(ElementSymbols, TheWholeTable)
 {
-    ASSERT_EQ(kElementSymbols.size(), 118u);
-    EXPECT_EQ(kElementSymbols.front(), "H");
-    EXPECT_EQ(kElementSymbols[1], "He");
-    EXPECT_EQ(kElementSymbols[25], "Fe");
-    EXPECT_EQ(kElementSymbols[78], "Au");
-    EXPECT_EQ(kElementSymbols.back(), "Og");
-    // Every symbol spells itself, upper-cased as the rules read it.
-    for (const std::string_view symbol : kElementSymbols) {
-        const std::string upper = UpperCased(symbol);
-        const std::vector<Char> chars(upper.begin(), upper.end());
-        EXPECT_TRUE(SpelledWithElementSymbols(chars)) << symbol;
-    }
-    const std::set<std::string_view> distinct(kElementSymbols.begin(), kElementSymbols.end());
+    const auto symbols = ElementSymbols();
+    const auto text = [](const std::vector<Char>& chars) { return std::string(chars.begin(), chars.end()); };
+    ASSERT_EQ(symbols.size(), 118u);
+    EXPECT_EQ(text(symbols.front()), "H");
+    EXPECT_EQ(text(symbols[1]), "HE");
+    EXPECT_EQ(text(symbols[25]), "FE");
+    EXPECT_EQ(text(symbols[78]), "AU");
+    EXPECT_EQ(text(symbols.back()), "OG");
+    // Every symbol spells itself.
+    for (const std::vector<Char>& symbol : symbols) EXPECT_TRUE(SpelledWithElementSymbols(symbol)) << text(symbol);
+    std::set<std::string> distinct;
+    for (const std::vector<Char>& symbol : symbols) distinct.insert(text(symbol));
     EXPECT_EQ(distinct.size(), 118u);
 }
 
