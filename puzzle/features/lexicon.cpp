@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "puzzle/box_lines.h"
+#include "puzzle/char_text.h"
 #include "puzzle/features/phrase.h"
 
 namespace vowlix::features {
@@ -42,6 +43,29 @@ std::uint64_t BagHash(std::span<const Char> letters)
     return h;
 }
 
+void AppendLetter(Char c, std::string& out)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else {
+        AppendCharText(c, out);
+    }
+}
+
+// A line's letters, as UTF-8, are the letters from `first` to `last`.
+template <class It>
+bool SameLetters(std::string_view word, It first, It last)
+{
+    std::size_t pos = 0;
+    for (; first != last; ++first) {
+        if (pos == word.size()) return false;
+        const auto byte = static_cast<unsigned char>(word[pos]);
+        const Char c = byte < 0x80 ? word[pos++] : NextChar(word, pos);
+        if (c != *first) return false;
+    }
+    return pos == word.size();
+}
+
 std::size_t SlotOf(std::uint64_t hash, std::size_t slots) { return static_cast<std::size_t>(hash) & (slots - 1); }
 
 constexpr std::uint64_t kLineBits = 0xFFFFFFFFu;
@@ -72,7 +96,7 @@ void Lexicon::Fill(Index& index, std::span<const std::uint64_t> hashes, Pool&& p
         std::size_t s = SlotOf(hashes[line], index.slots.size());
         for (; index.slots[s] != 0; s = (s + 1) & mask) {
             const std::uint64_t slot = index.slots[s];
-            if (SlotHash(slot, hashes[line]) && std::ranges::equal(pool(SlotLine(slot)), pool(line))) break;
+            if (SlotHash(slot, hashes[line]) && pool(SlotLine(slot)) == pool(line)) break;
         }
         if (index.slots[s] != 0) continue;  // a line alike is there
         index.slots[s] = SlotValue(hashes[line], line);
@@ -83,28 +107,35 @@ void Lexicon::Fill(Index& index, std::span<const std::uint64_t> hashes, Pool&& p
 Lexicon::Lexicon(std::string_view listText) : text_(listText)
 {
     // The lines read first, then indexed in tight loops: the index's
-    // misses in the cache then overlap.
+    // misses in the cache then overlap. A line's letters take no more bytes
+    // than the line.
+    const std::size_t lines = static_cast<std::size_t>(std::ranges::count(text_, '\n')) + 1;
+    lines_.reserve(lines);
+    begins_.reserve(lines + 1);
+    letters_.reserve(text_.size());
+    sorted_.reserve(text_.size());
     PhraseReading reading;
+    std::vector<Char> sorted;
     std::vector<std::uint64_t> wordHashes, bagHashes;
     std::array<bool, 128> asciiSeen{};
     begins_.push_back(0);
     ForEachBoxLine(text_, [&](std::string_view line) {
         const std::span<const Char> letters = reading.Read(line).Letters();
         if (letters.empty()) return true;
-        lines_.emplace_back(static_cast<std::size_t>(line.data() - text_.data()), line.size());
-        letters_.insert(letters_.end(), letters.begin(), letters.end());
-        sorted_.insert(sorted_.end(), letters.begin(), letters.end());
-        const auto sorted = sorted_.end() - static_cast<std::ptrdiff_t>(letters.size());
-        std::sort(sorted, sorted_.end());
+        lines_.push_back(static_cast<std::size_t>(line.data() - text_.data()));
+        sorted.assign(letters.begin(), letters.end());
+        std::ranges::sort(sorted);
+        for (const Char c : letters) AppendLetter(c, letters_);
+        for (const Char c : sorted) AppendLetter(c, sorted_);
         begins_.push_back(letters_.size());
         wordHashes.push_back(SequenceHash(letters.begin(), letters.end()));
-        bagHashes.push_back(BagHash(std::span<const Char>(sorted, sorted_.end())));
+        bagHashes.push_back(BagHash(sorted));
         maxLength_ = std::max(maxLength_, letters.size());
-        for (auto c = sorted; c != sorted_.end(); ++c) {
-            if (*c < asciiSeen.size()) {
-                asciiSeen[*c] = true;
-            } else if (!std::ranges::binary_search(alphabet_, *c)) {
-                alphabet_.insert(std::ranges::upper_bound(alphabet_, *c), *c);
+        for (const Char c : sorted) {
+            if (c < asciiSeen.size()) {
+                asciiSeen[c] = true;
+            } else if (!std::ranges::binary_search(alphabet_, c)) {
+                alphabet_.insert(std::ranges::upper_bound(alphabet_, c), c);
             }
         }
         return true;
@@ -118,20 +149,26 @@ Lexicon::Lexicon(std::string_view listText) : text_(listText)
     alphabet_.insert(alphabet_.begin(), ascii.begin(), ascii.end());
 }
 
+std::string_view Lexicon::Line(std::size_t i) const
+{
+    const std::string_view rest = std::string_view(text_).substr(lines_[i]);
+    std::string_view line = rest.substr(0, std::min(rest.find('\n'), rest.size()));
+    if (line.size() != rest.size() && line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
 bool Lexicon::IsWord(std::span<const Char> letters) const
 {
     if (letters.empty() || letters.size() > maxLength_) return false;
     return Find(words_, SequenceHash(letters.begin(), letters.end()),
-                [&](std::size_t line) { return std::ranges::equal(Letters(line), letters); });
+                [&](std::size_t line) { return SameLetters(Letters(line), letters.begin(), letters.end()); });
 }
 
 bool Lexicon::IsWordBackwards(std::span<const Char> letters) const
 {
     if (letters.empty() || letters.size() > maxLength_) return false;
-    return Find(words_, SequenceHash(letters.rbegin(), letters.rend()), [&](std::size_t line) {
-        const std::span<const Char> word = Letters(line);
-        return std::equal(word.begin(), word.end(), letters.rbegin(), letters.rend());
-    });
+    return Find(words_, SequenceHash(letters.rbegin(), letters.rend()),
+                [&](std::size_t line) { return SameLetters(Letters(line), letters.rbegin(), letters.rend()); });
 }
 
 bool Lexicon::FindBag(std::span<const Char> letters, Char dropped, Char added) const
@@ -147,17 +184,17 @@ bool Lexicon::FindBag(std::span<const Char> letters, Char dropped, Char added) c
     // An entry is sorted: each run of one letter must be as long as the
     // letter's uses in the bag; with the lengths equal, that is the bag.
     return Find(bags_, hash, [&](std::size_t line) {
-        const std::span<const Char> bag = Sorted(line);
-        if (bag.size() != length) return false;
-        for (std::size_t i = 0; i < bag.size();) {
-            const Char c = bag[i];
-            std::size_t run = i;
-            while (run < bag.size() && bag[run] == c) ++run;
+        const std::string_view bag = Sorted(line);
+        std::size_t pos = 0, read = 0;
+        while (pos < bag.size()) {
+            const Char c = NextChar(bag, pos);
+            std::size_t run = 1;
+            for (std::size_t next = pos; next < bag.size() && NextChar(bag, next) == c; pos = next) ++run;
             const auto uses = static_cast<std::size_t>(std::ranges::count(letters, c)) - (c == dropped) + (c == added);
-            if (uses != run - i) return false;
-            i = run;
+            if (uses != run) return false;
+            read += run;
         }
-        return true;
+        return read == length;
     });
 }
 

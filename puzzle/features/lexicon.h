@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "puzzle/text.h"
@@ -25,10 +24,7 @@ public:
     // words random phrases are drawn from. A line without a letter (empty,
     // blanks, punctuation) is no word and is not among them.
     std::size_t Lines() const { return lines_.size(); }
-    std::string_view Line(std::size_t i) const
-    {
-        return std::string_view(text_).substr(lines_[i].first, lines_[i].second);
-    }
+    std::string_view Line(std::size_t i) const;
 
     // Different words (lines alike in their letters are one word), the most
     // letters of one, and every letter its words use, in code order.
@@ -54,13 +50,14 @@ private:
         std::vector<std::uint64_t> slots;  // hash's high half | line + 1; 0 is empty
         std::size_t size = 0;
     };
-    std::span<const Char> Letters(std::size_t line) const
+    // A line's letters as UTF-8, as they stand and sorted.
+    std::string_view Letters(std::size_t line) const
     {
-        return std::span<const Char>(letters_).subspan(begins_[line], begins_[line + 1] - begins_[line]);
+        return std::string_view(letters_).substr(begins_[line], begins_[line + 1] - begins_[line]);
     }
-    std::span<const Char> Sorted(std::size_t line) const
+    std::string_view Sorted(std::size_t line) const
     {
-        return std::span<const Char>(sorted_).subspan(begins_[line], begins_[line + 1] - begins_[line]);
+        return std::string_view(sorted_).substr(begins_[line], begins_[line + 1] - begins_[line]);
     }
     template <class Same>
     static bool Find(const Index& index, std::uint64_t hash, Same&& same);
@@ -70,10 +67,11 @@ private:
     bool FindBag(std::span<const Char> letters, Char dropped, Char added) const;
 
     std::string text_;
-    std::vector<std::pair<std::size_t, std::size_t>> lines_;  // offset, length in text_
-    // Each line's letters, as they stand and sorted, at the same places.
-    std::vector<Char> letters_;
-    std::vector<Char> sorted_;
+    std::vector<std::size_t> lines_;  // where each begins in text_
+    // Each line's letters, as they stand and sorted, at the same places:
+    // UTF-8, a byte for each of A-Z, where a Char would take four.
+    std::string letters_;
+    std::string sorted_;
     std::vector<std::size_t> begins_;
     Index words_;
     Index bags_;
