@@ -28,7 +28,6 @@ Categories::Categories(std::vector<Category> categories)
 {
     if (categories.size() > kMaxCategories) categories.resize(kMaxCategories);
     PhraseReading reading;
-    std::size_t letters = 0;
     for (Category& category : categories) {
         std::vector<std::string> words;
         for (const std::string& word : category.words) {
@@ -37,17 +36,14 @@ Categories::Categories(std::vector<Category> categories)
             std::string text;
             for (const Char c : read) AppendCharText(c, text);
             words.push_back(std::move(text));
-            letters += read.size();
         }
         std::ranges::sort(words);
         words.erase(std::unique(words.begin(), words.end()), words.end());
         names_.push_back(std::move(category.name));
         words_.push_back(std::move(words));
     }
-    // At most one edge a letter, and the table at most half full.
-    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(16, letters * 2));
-    edgeKeys_.assign(slots, 0);
-    edgeChildren_.assign(slots, kNoNode);
+    edgeKeys_.assign(16, 0);
+    edgeChildren_.assign(16, kNoNode);
     ends_.assign(1, 0);
     for (std::size_t c = 0; c < words_.size(); ++c) {
         for (const std::string& word : words_[c]) {
@@ -72,8 +68,27 @@ std::uint32_t Categories::Child(std::uint32_t node, Char c) const
     }
 }
 
+void Categories::Grow()
+{
+    const std::size_t size = edgeKeys_.size() * 2;
+    std::vector<std::uint64_t> keys(size, 0);
+    std::vector<std::uint32_t> children(size, kNoNode);
+    for (std::size_t s = 0; s < edgeKeys_.size(); ++s) {
+        if (edgeKeys_[s] == 0) continue;
+        std::size_t to = SlotOf(edgeKeys_[s], size);
+        while (keys[to] != 0) to = (to + 1) & (size - 1);
+        keys[to] = edgeKeys_[s];
+        children[to] = edgeChildren_[s];
+    }
+    edgeKeys_ = std::move(keys);
+    edgeChildren_ = std::move(children);
+}
+
 std::uint32_t Categories::AddChild(std::uint32_t node, Char c)
 {
+    // At most half full, so that a miss ends soon: words share their
+    // beginnings, so the edges are far fewer than the letters.
+    if ((edges_ + 1) * 2 > edgeKeys_.size()) Grow();
     const std::uint64_t key = EdgeKey(node, c);
     std::size_t s = SlotOf(key, edgeKeys_.size());
     while (edgeKeys_[s] != 0) s = (s + 1) & (edgeKeys_.size() - 1);

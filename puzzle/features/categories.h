@@ -56,6 +56,7 @@ private:
     // automaton: a phrase is read once, letter by letter, whatever its length.
     std::uint32_t Child(std::uint32_t node, Char c) const;
     std::uint32_t AddChild(std::uint32_t node, Char c);
+    void Grow();
     void Link();
 
     std::vector<std::string> names_;
