@@ -26,6 +26,7 @@
 #include "ui/link_settings.h"
 #include "ui/qt/box_text.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/memo.h"
 #include "tests/ui/url_catcher.h"
 
 namespace vowlix {
@@ -80,6 +81,9 @@ void Paste(QPlainTextEdit* box, const QString& text)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    // A long text goes in a slice at a time.
+    const auto* memo = dynamic_cast<const Memo*>(box);
+    QTRY_VERIFY_WITH_TIMEOUT(memo == nullptr || !memo->Pasting(), 60000);
 }
 
 // Closes the next modal message box the way a user would, handing it to

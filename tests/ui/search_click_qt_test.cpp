@@ -33,6 +33,7 @@
 #include "ui/qt/box_text.h"
 #include "tests/support/nfc_cases.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/memo.h"
 
 namespace vowlix {
 namespace {
@@ -78,6 +79,9 @@ void Paste(QPlainTextEdit* box, const QString& text)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    // A long text goes in a slice at a time.
+    const auto* memo = dynamic_cast<const Memo*>(box);
+    QTRY_VERIFY_WITH_TIMEOUT(memo == nullptr || !memo->Pasting(), 60000);
 }
 
 // Runs `atShow` on each message box as it is shown, before it paints.
@@ -227,6 +231,49 @@ private slots:
         QCOMPARE(mirror.Text(), std::string_view("Kate Moss\n🙂Bob Dylan"));
         document.undo();
         QCOMPARE(mirror.Text(), std::string_view("Bob Dylan"));
+    }
+
+    // A long paste goes in between the window's events; meanwhile the window
+    // takes no keys or clicks. The box then holds exactly what was pasted,
+    // lines broken by LF, CR LF, CR and separators, pairs of surrogates
+    // whole, and one undo takes the paste out.
+    void aLongPasteGoesInWhileTheWindowGoesOnAndTakesNoInput()
+    {
+        QString text;
+        const QString pieces[] = {"Demi Lovato", "\r\n", QString::fromUtf8("🙂"),     "\n",
+                                  "Kate Moss",   "\r",   QString(QChar::LineSeparator), "é"};
+        for (int i = 0; i < 240000; ++i) text += pieces[i % 8] + QString::number(i % 13);
+        QPlainTextEdit& box = *form->TestList2;
+        const QByteArray before = BoxText(box);
+        const QStringList report = Paragraphs(*form->ResultsMemo);
+        QApplication::clipboard()->setText(text);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        const auto& memo = dynamic_cast<const Memo&>(box);
+        int passesDuringThePaste = 0;
+        QTimer ticks;
+        connect(&ticks, &QTimer::timeout, [&] { passesDuringThePaste += memo.Pasting() ? 1 : 0; });
+        ticks.start(0);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(memo.Pasting());
+        QTest::keyClicks(&box, "typed");
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        Tick(*form->RulesBox, 0);
+        ClickSearch();
+        form->SearchBtn->click();  // as an assistive technology presses it
+        QTRY_VERIFY_WITH_TIMEOUT(!memo.Pasting(), 60000);
+        QVERIFY(passesDuringThePaste > 1);
+        QVERIFY(!form->RulesBox->Checked(0));
+        QCOMPARE(Paragraphs(*form->ResultsMemo), report);
+
+        QPlainTextEdit reference;
+        reference.setPlainText(text);
+        QCOMPARE(BoxText(box), BoxText(reference));
+        const std::string_view read = BoxTextMirror::Of(*box.document()).Text();
+        QCOMPARE(QByteArray(read.data(), static_cast<qsizetype>(read.size())), BoxText(box));
+        QCOMPARE(box.textCursor().position(), box.document()->characterCount() - 1);
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(BoxText(box), before);
     }
 
     void returnWithShiftOrCtrlBreaksTheLine_data()

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace vowlix {
 namespace {
@@ -131,9 +132,27 @@ void BoxTextMirror::Rebuild()
     valid_ = true;
 }
 
+void BoxTextMirror::SetEditTeller(EditTeller teller)
+{
+    teller_ = std::move(teller);
+    if (!valid_) Rebuild();
+}
+
 void BoxTextMirror::OnChange(int position, int removed, int added)
 {
-    if (!valid_) return;  // read whole at the next search
+    if (valid_ && Follow(position, removed, added)) return;
+    if (!teller_) return;  // read whole at the next search
+    // Told by its length alone, and read whole again, so that the next edit
+    // is followed.
+    const qsizetype documentUnits = document_.characterCount() - 1;
+    const qsizetype removedUnits = std::clamp<qsizetype>(removed, 0, std::max<qsizetype>(units_ - position, 0));
+    const qsizetype addedUnits = std::clamp<qsizetype>(added, 0, std::max<qsizetype>(documentUnits - position, 0));
+    teller_(position, std::nullopt, static_cast<int>(removedUnits), static_cast<int>(addedUnits));
+    Rebuild();
+}
+
+bool BoxTextMirror::Follow(int position, int removed, int added)
+{
     // The document's end of text is no character of the box; a change that
     // replaces the whole text counts it in both numbers.
     const qsizetype documentUnits = document_.characterCount() - 1;
@@ -142,14 +161,17 @@ void BoxTextMirror::OnChange(int position, int removed, int added)
     qsizetype addedUnits = std::clamp<qsizetype>(added, 0, documentUnits - from);
     std::size_t start = from >= 0 && from <= units_ ? ByteOffset(from) : std::string::npos;
     valid_ = false;
-    if (start == std::string::npos || units_ - removedUnits + addedUnits != documentUnits) return;
+    if (start == std::string::npos || units_ - removedUnits + addedUnits != documentUnits) return false;
     std::size_t end = start;
     for (qsizetype left = removedUnits; left > 0;) {
         const auto lead = static_cast<unsigned char>(text_[end]);
         left -= Utf16Units(lead);
         end += Utf8Length(lead);
-        if (left < 0) return;
+        if (left < 0) return false;
     }
+    std::string removedText;
+    const int toldRemoved = static_cast<int>(removedUnits), toldAdded = static_cast<int>(addedUnits);
+    if (teller_) removedText.assign(text_, start, end - start);
     // A lone surrogate next to the change may pair up with one in it, or
     // lose its pair: such neighbours are read again with the change.
     constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
@@ -172,6 +194,20 @@ void BoxTextMirror::OnChange(int position, int removed, int added)
     cacheUnits_ = from + addedUnits;
     cacheByte_ = start + inserted.size();
     valid_ = true;
+    if (teller_) teller_(position, removedText, toldRemoved, toldAdded);
+    return true;
+}
+
+std::string_view BoxTextMirror::Span(qsizetype from, qsizetype count)
+{
+    if (!valid_) Rebuild();
+    from = std::clamp<qsizetype>(from, 0, units_);
+    count = std::clamp<qsizetype>(count, 0, units_ - from);
+    std::size_t start = ByteOffset(from);
+    if (start == std::string::npos) return {};
+    std::size_t end = ByteOffset(from + count);
+    if (end == std::string::npos) return {};
+    return std::string_view(text_).substr(start, end - start);
 }
 
 std::size_t BoxTextMirror::ByteOffset(qsizetype units)

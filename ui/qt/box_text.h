@@ -8,6 +8,8 @@
 #include <QTextDocument>
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +39,25 @@ public:
     // Valid until the document's next edit.
     std::string_view Text();
 
+    // The UTF-16 units [from, from + count) of the text, in the same UTF-8;
+    // empty where a bound falls inside a surrogate pair. Valid until the
+    // document's next edit.
+    std::string_view Span(qsizetype from, qsizetype count);
+
+    // Told of each edit of the document once it is followed: where it was,
+    // the text it took out as the search read it (valid during the call
+    // only), or nullopt where that is not known, and how many UTF-16 units
+    // it took out and put in. Setting one follows the document from then on.
+    using EditTeller =
+        std::function<void(int position, std::optional<std::string_view> removed, int removedUnits, int addedUnits)>;
+    void SetEditTeller(EditTeller teller);
+
 private:
     explicit BoxTextMirror(QTextDocument& document);
     void OnChange(int position, int removed, int added);
+    // Applies the edit to the copy; false when it cannot be followed, which
+    // leaves the copy to be read whole.
+    bool Follow(int position, int removed, int added);
     // Reads the document whole; used when an edit cannot be followed.
     void Rebuild();
     // Byte offset of UTF-16 position `units` of the text, or npos when it
@@ -50,6 +68,7 @@ private:
     std::string text_;
     qsizetype units_ = 0;  // UTF-16 units of the document that text_ holds
     bool valid_ = false;
+    EditTeller teller_;
     // The last position mapped, where the next edit most likely is.
     qsizetype cacheUnits_ = 0;
     std::size_t cacheByte_ = 0;

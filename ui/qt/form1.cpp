@@ -23,6 +23,7 @@
 #include "ui/qt/accessible_factory.h"
 #include "ui/qt/control_factory.h"
 #include "ui/qt/layout_scale.h"
+#include "ui/qt/memo.h"
 #include "ui/qt/qt_looks.h"
 #include "ui/qt/search_window.h"
 #include "ui/search_click.h"
@@ -97,8 +98,12 @@ void TForm1::StaticText1Click(QObject* /*Sender*/) { OpenUrl(kLinkAddress); }
 void TForm1::SearchBtnClick(QObject* /*Sender*/)
 {
     // One search at a time: a press that reaches Search while a notice is
-    // open (an assistive technology's action) starts none.
+    // open (an assistive technology's action) starts none; nor does one
+    // while a box takes a long paste, whose text is not all in yet.
     if (searching_) return;
+    for (QWidget* control : controls_) {
+        if (const auto* memo = dynamic_cast<const Memo*>(control); memo != nullptr && memo->Pasting()) return;
+    }
     searching_ = true;
     const QPointer<TForm1> alive(this);
     {

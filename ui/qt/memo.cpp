@@ -7,7 +7,11 @@
 
 #include <algorithm>
 
+#include "ui/qt/box_change_events.h"
+
 namespace vowlix {
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) { BoxChangeEvents::Of(*this); }
 
 void Memo::keyPressEvent(QKeyEvent* event)
 {
@@ -29,7 +33,14 @@ void Memo::insertFromMimeData(const QMimeData* source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    insertPlainText(source->text());
+    if (Pasting()) return;
+    QString text = source->text();
+    if (text.size() > SlicedPaste::kAtOnceUnits) {
+        paste_.reset();
+        paste_ = std::make_unique<SlicedPaste>(*this, std::move(text));
+        return;
+    }
+    insertPlainText(text);
     ensureCursorVisible();
 }
 

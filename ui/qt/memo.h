@@ -5,11 +5,18 @@
 
 #include <QPlainTextEdit>
 
+#include <memory>
+
+#include "ui/qt/sliced_paste.h"
+
 namespace vowlix {
 
 class Memo final : public QPlainTextEdit {
 public:
-    explicit Memo(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
+    explicit Memo(QWidget* parent = nullptr);
+
+    // True while a long paste goes in; the window takes no input meanwhile.
+    bool Pasting() const { return paste_ && !paste_->Finished(); }
 
 protected:
     // With the focus, a frame two pixels wide in the text's colour runs
@@ -28,8 +35,12 @@ protected:
     // Ctrl+Return.
     void keyPressEvent(QKeyEvent* event) override;
     // Pasted and dropped text goes in as typed text does, in one undoable
-    // edit, without the editor's detour through a document of its own.
+    // edit, without the editor's detour through a document of its own; a
+    // long text in slices (SlicedPaste).
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    std::unique_ptr<SlicedPaste> paste_;
 };
 
 }  // namespace vowlix
