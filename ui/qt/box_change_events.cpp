@@ -21,24 +21,30 @@ BoxChangeEvents& BoxChangeEvents::Of(QPlainTextEdit& box)
 
 BoxChangeEvents::BoxChangeEvents(QPlainTextEdit& box) : QObject(&box), box_(box)
 {
-    // The editor's text control tells each edit from the document's change
-    // signal, and listens to it for nothing else.
-    QTextDocument* const document = box.document();
     for (QObject* child : box.children()) {
-        if (child->inherits("QWidgetTextControl")) disconnect(document, &QTextDocument::contentsChange, child, nullptr);
+        if (child->inherits("QWidgetTextControl")) control_ = child;
     }
-    BoxTextMirror::Of(*document).SetEditTeller(
-        [this](int position, std::optional<std::string_view> removed, int removedUnits, int addedUnits) {
+    TakeOver();
+    BoxTextMirror::Of(*box.document())
+        .SetEditTeller([this](int position, std::optional<std::string_view> removed, int removedUnits, int addedUnits) {
             Told(position, removed, removedUnits, addedUnits);
         });
+}
+
+void BoxChangeEvents::TakeOver()
+{
+    // The editor's text control tells each edit from the document's change
+    // signal, and listens to it for nothing else; it listens again each time
+    // the box's whole text is set.
+    if (!control_.isNull()) disconnect(box_.document(), &QTextDocument::contentsChange, control_.data(), nullptr);
 }
 
 void BoxChangeEvents::Hold(int from, int removed)
 {
     held_ = true;
     heldFrom_ = from;
-    heldRemoved_ = QAccessible::isActive() ? FromUtf8(BoxTextMirror::Of(*box_.document()).Span(from, removed))
-                                           : QString();
+    heldRemoved_ =
+        QAccessible::isActive() ? FromUtf8(BoxTextMirror::Of(*box_.document()).Span(from, removed)) : QString();
 }
 
 void BoxChangeEvents::Release(int added)
@@ -51,6 +57,9 @@ void BoxChangeEvents::Release(int added)
 
 void BoxChangeEvents::Told(int position, std::optional<std::string_view> removed, int removedUnits, int addedUnits)
 {
+    // The copy hears of the edit first, so the control, whose connection
+    // comes later, is not told of this one either.
+    TakeOver();
     if (held_ || !QAccessible::isActive()) return;
     // Where the text is not known, its length is.
     Send(position, removed ? FromUtf8(*removed) : QString(removedUnits, QLatin1Char(' ')), addedUnits);

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -28,10 +29,13 @@ public:
 
 private:
     explicit BoxChangeEvents(QPlainTextEdit& box);
+    // Stops the editor's own text-changed events.
+    void TakeOver();
     void Told(int position, std::optional<std::string_view> removed, int removedUnits, int addedUnits);
     void Send(int position, const QString& removed, int addedUnits);
 
     QPlainTextEdit& box_;
+    QPointer<QObject> control_;  // the editor's text control
     bool held_ = false;
     int heldFrom_ = 0;
     QString heldRemoved_;

@@ -9,7 +9,12 @@ in the window and waits, within a bound, until Orca has said the step's
 utterances in order; a step that does not hear them fails with what Orca
 said instead. The steps Tab through every control and back, tick both
 rules, run the sample search, hear its notice, close it, and read the
-results box. Alt+F4 then ends the program, which must exit with 0.
+results box. In the right column Backspace must be heard saying the
+character it took out, a line break as "newline". Then 10^6 lines are
+pasted into it from another program's clipboard; while they go in, Orca
+must answer its own key (Orca+T, the time) and a letter typed must go
+nowhere: the box ends holding exactly the pasted text. Alt+F4 then ends the
+program, which must exit with 0.
 usage: orca_session.py ORCA_LAUNCHER PROGRAM WORK_DIR
 """
 import os
@@ -35,7 +40,7 @@ LETTERS = ["Letter sets to test text.", "aeiou."]
 FORWARD = [SEARCH, RESULTS, INSTRUCTIONS, LEFT, RIGHT, RULES, LETTERS, PUZZLE]
 
 UTTERANCE = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)$")
-END = re.compile(r"^(.*?)' ?\{'established': (?:True|False)\}$")
+END = re.compile(r"^(.*?)' ?\{'established': (?:True|False)[^{}]*\}$")
 
 
 class Speech:
@@ -69,10 +74,16 @@ class Speech:
         return self.said
 
 
+def matches(utterance, expected):
+    if isinstance(expected, re.Pattern):
+        return expected.fullmatch(utterance) is not None
+    return utterance == expected
+
+
 def in_order(said, expected):
-    """True when `expected` is a subsequence of `said`."""
+    """True when `expected` (texts or patterns) is a subsequence of `said`."""
     rest = iter(said)
-    return all(any(s == e for s in rest) for e in expected)
+    return all(any(matches(s, e) for s in rest) for e in expected)
 
 
 def active_window():
@@ -85,6 +96,24 @@ def active_window():
     except Exception:  # an object gone while it was read: another try
         pass
     return False
+
+
+def find_box(name):
+    """vowlix's text box named `name` on the accessibility bus."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "vowlix":
+            found = pyatspi.findDescendant(app, lambda o: o is not None and o.name == name
+                                           and o.getRole() == pyatspi.ROLE_TEXT)
+            if found is not None:
+                return found
+    return None
+
+
+def characters(box):
+    try:
+        return box.queryText().characterCount
+    except Exception:  # the window busy or the object gone: another try
+        return -1
 
 
 def wait_for(condition, seconds):
@@ -128,6 +157,13 @@ def main():
         if not hear("Orca starts on the window", ["Screen reader on.", "Vowlix frame.", "Puzzle panel."] + PUZZLE, 0):
             return report(failures)
 
+        def quiet():
+            """Waits until Orca has said nothing for a second."""
+            heard = -1
+            while heard != len(speech.update()):
+                heard = len(speech.update())
+                time.sleep(1)
+
         def step(keys, expected):
             since = len(speech.update())
             # Through the X server's test extension, as a keyboard types:
@@ -154,6 +190,21 @@ def main():
         step("Tab", ["Results text.", "Letter count rule 1, letter set 1, failed at word 2 (Jude Law)"])
         step("Down", ["Letter count rule 1, letter set 2, failed at word 2 (Jude Law)"])
 
+        # Backspace says what it took out; before, the toolkit told blanks
+        # and Orca said "space" whatever went.
+        step("Tab", INSTRUCTIONS)
+        step("Tab", LEFT)
+        step("Tab", RIGHT)
+        step("End", [])
+        quiet()
+        step("BackSpace", ["r"])
+        step("Down", ["Demi Lovato"])
+        step("Home", [])
+        quiet()
+        step("BackSpace", ["\n"])  # which speech-dispatcher says as "newline"
+
+        paste_during_which_orca_answers(step, speech, failures, work)
+
         step("alt+F4", [])
         try:
             code = app.wait(timeout=STEP_SECONDS)
@@ -173,6 +224,56 @@ def main():
                 process.kill()
                 process.wait()
     return report(failures)
+
+
+TIME = re.compile(r"\d{1,2}:\d{2}(:\d{2})?( [AP]M)?")
+PASTED_LINES = 10**6
+
+
+def paste_during_which_orca_answers(step, speech, failures, work):
+    """Pastes 10^6 lines over the right column, from another program's
+    clipboard; while they go in, Orca+T must be answered with the time and a
+    typed "x" must go nowhere."""
+    text = "".join(f"w{i}\n" for i in range(PASTED_LINES))
+    path = os.path.join(work, "pasted.txt")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    owner = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "clipboard_owner.py"), path],
+                             env=dict(os.environ, NO_AT_BRIDGE="1"), stdout=subprocess.PIPE, text=True)
+    try:
+        if owner.stdout.readline().strip() != "ready":
+            failures.append("the clipboard's owner did not start")
+            return
+        box = find_box("Right column phrases")
+        if box is None:
+            failures.append("the right column is not on the accessibility bus")
+            return
+        before = characters(box)
+        step("ctrl+a", [])
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+v"], check=True)
+        if not wait_for(lambda: characters(box) not in (before, -1), STEP_SECONDS):
+            failures.append("the paste did not start")
+            return
+        # Orca's key and a typed letter while the lines go in, then Orca's answer.
+        since = len(speech.update())
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Insert+t", "x"], check=True)
+        if characters(box) >= len(text):
+            failures.append("the paste was over before the keys were sent")
+        hear = wait_for(lambda: in_order(speech.update()[since:], [TIME]), STEP_SECONDS)
+        if not hear:
+            failures.append(f"Orca+T during the paste: no time heard, Orca said {speech.update()[since:]}")
+        if not wait_for(lambda: characters(box) == len(text), 10 * STEP_SECONDS):
+            failures.append(f"the paste did not end: {characters(box)} characters of {len(text)}")
+            return
+        time.sleep(2)  # a key that went astray would be in by now
+        held = box.queryText().getText(0, -1)
+        if held != text:
+            first = next((i for i, (a, b) in enumerate(zip(held, text)) if a != b), min(len(held), len(text)))
+            failures.append(f"the right column does not hold the pasted text: {len(held)} characters "
+                            f"against {len(text)}, first difference at {first}: {held[first:first + 20]!r}")
+    finally:
+        owner.terminate()
+        owner.wait()
 
 
 def report(failures):
