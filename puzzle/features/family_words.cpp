@@ -69,7 +69,8 @@ void ReversedWord(const Phrase& phrase, const FeatureData& data, std::span<Value
 {
     if (out.empty()) return;
     const std::span<const Char> letters = phrase.Letters();
-    out[0] = !std::equal(letters.begin(), letters.end(), letters.rbegin()) && data.lexicon->IsWordBackwards(letters);
+    // The lookup first: it turns a phrase longer than any word away at once.
+    out[0] = data.lexicon->IsWordBackwards(letters) && !std::equal(letters.begin(), letters.end(), letters.rbegin());
 }
 void BeheadedWord(const Phrase& phrase, const FeatureData& data, std::span<Value> out)
 {

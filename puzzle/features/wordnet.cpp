@@ -44,9 +44,13 @@ private:
     std::string_view rest_;
 };
 
+// The line from `begin`, without its line break; a CR before the LF, as a
+// copy through Windows leaves, is dropped too.
 std::string_view LineAt(std::string_view text, std::size_t begin)
 {
-    return text.substr(begin, std::min(text.find('\n', begin), text.size()) - begin);
+    std::string_view line = text.substr(begin, std::min(text.find('\n', begin), text.size()) - begin);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
 }
 
 // The line of a sorted text whose first field is `key`, found by halving as
@@ -64,7 +68,7 @@ std::string_view FindSortedLine(std::string_view text, std::string_view key)
         if (key < first) {
             high = begin;
         } else {
-            low = begin + line.size() + 1;
+            low = std::min(text.find('\n', begin), text.size()) + 1;
         }
     }
     return {};
