@@ -112,7 +112,8 @@ TEST(WordNetNouns, ReadsAnIndexWhoseLinesEndInCrLf)
     const Fixture f;
     char line[64];
     std::snprintf(line, sizeof line, "dog n 1 0 1 0 %08zu\r\n", f.offsets[1]);
-    const WordNetNouns nouns(kLicence + "cat n 1 0 1 0 00000000\r\n" + line, f.data);
+    const std::string index = kLicence + "cat n 1 0 1 0 00000000\r\n" + line;  // outlives the reader
+    const WordNetNouns nouns(index, f.data);
     EXPECT_EQ(nouns.Synset("dog", 1), f.offsets[1]);
 }
 
