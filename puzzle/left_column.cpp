@@ -9,7 +9,7 @@
 
 namespace vowlix {
 
-std::size_t LeftColumn::IndexOf(Char c) const
+std::size_t LeftColumn::IndexOfWide(Char c) const
 {
     const auto it = std::lower_bound(alphabet.begin(), alphabet.end(), c);
     return it != alphabet.end() && *it == c ? static_cast<std::size_t>(it - alphabet.begin()) : kNotInAlphabet;
@@ -38,6 +38,10 @@ LeftColumn ReadLeftColumn(std::string_view boxText)
     std::sort(others.begin(), others.end());
     others.erase(std::unique(others.begin(), others.end()), others.end());
     column.alphabet.insert(column.alphabet.end(), others.begin(), others.end());
+    column.asciiIndex.fill(LeftColumn::kNotInAlphabet);
+    for (std::size_t i = 0; i < column.alphabet.size() && column.alphabet[i] < 0x80; ++i) {
+        column.asciiIndex[column.alphabet[i]] = i;
+    }
     return column;
 }
 

@@ -2,6 +2,7 @@
 // compare it, and the left alphabet (every character it holds, once).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -18,7 +19,13 @@ struct LeftColumn {
 
     // Position of `c` in the alphabet, or kNotInAlphabet.
     static constexpr std::size_t kNotInAlphabet = SIZE_MAX;
-    std::size_t IndexOf(Char c) const;
+    std::size_t IndexOf(Char c) const { return c < 0x80 ? asciiIndex[c] : IndexOfWide(c); }
+    // The positions of the characters below 0x80, looked up directly as a
+    // long phrase asks for one per character.
+    std::array<std::size_t, 0x80> asciiIndex{};
+
+private:
+    std::size_t IndexOfWide(Char c) const;
 };
 
 // The lines of `boxText` (as the search reads a box) as a left column.

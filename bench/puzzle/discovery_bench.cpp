@@ -20,6 +20,7 @@
 #include "bench/support/ratio_reporter.h"
 #include "puzzle/box_lines.h"
 #include "puzzle/features/discover.h"
+#include "puzzle/features/discovery_text.h"
 
 namespace vowlix::bench {
 namespace {
@@ -82,6 +83,9 @@ void DiscoverOverRight(benchmark::State& state)
 {
     features::DiscoverInput input = Input(SampleLeft());
     input.rightText = RealisticText(kLines);
+    // As the text and the windows keep them: every solution counted, the
+    // first few kept.
+    input.keptSolutions = features::kSolutionsShown;
     Run(state, input);
 }
 

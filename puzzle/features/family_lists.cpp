@@ -23,10 +23,12 @@ bool StartsWith(std::span<const Char> letters, std::size_t at, const std::vector
     return true;
 }
 
-// A list's items by their first letter (A-Z, or 26 for any other), so that
-// a long phrase is read once with only the few items each letter can begin.
+// A list's items by their first two letters (A-Z, or 26 for any other),
+// and those of one letter by that letter, so that a long phrase is read
+// once with only the item or two each place can begin.
 struct Buckets {
-    std::array<std::vector<std::size_t>, 27> byFirst;
+    std::array<std::vector<std::size_t>, 27 * 27> byPair;
+    std::array<std::vector<std::size_t>, 27> single;
 };
 
 const std::vector<Buckets>& ListBuckets()
@@ -35,7 +37,14 @@ const std::vector<Buckets>& ListBuckets()
         std::vector<Buckets> buckets(Lists().size());
         for (std::size_t l = 0; l < Lists().size(); ++l) {
             const auto& items = Lists()[l].items;
-            for (std::size_t i = 0; i < items.size(); ++i) buckets[l].byFirst[AlphabetIndex(items[i][0])].push_back(i);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const std::size_t first = AlphabetIndex(items[i][0]);
+                if (items[i].size() == 1) {
+                    buckets[l].single[first].push_back(i);
+                } else {
+                    buckets[l].byPair[first * 27 + AlphabetIndex(items[i][1])].push_back(i);
+                }
+            }
         }
         return buckets;
     }();
@@ -46,7 +55,12 @@ template <class Visit>
 void ForEachItemAt(std::span<const Char> letters, std::size_t at, const WordList& list, const Buckets& buckets,
                    Visit&& visit)
 {
-    for (const std::size_t i : buckets.byFirst[AlphabetIndex(letters[at])]) {
+    const std::size_t first = AlphabetIndex(letters[at]);
+    for (const std::size_t i : buckets.single[first]) {
+        if (list.items[i][0] == letters[at]) visit(i, std::size_t{1});
+    }
+    if (at + 1 == letters.size()) return;
+    for (const std::size_t i : buckets.byPair[first * 27 + AlphabetIndex(letters[at + 1])]) {
         if (StartsWith(letters, at, list.items[i])) visit(i, list.items[i].size());
     }
 }
