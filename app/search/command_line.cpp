@@ -197,6 +197,9 @@ private:
             case OptionId::Base:
                 Once(entry.name, o.base, value);
                 break;
+            case OptionId::Categories:
+                Once(entry.name, o.categories, value);
+                break;
             case OptionId::Misses:
                 Count(entry.name, value, o.misses);
                 break;
@@ -249,8 +252,8 @@ private:
             result_.error = "--discover finds the letter sets itself: give no --set or --sets";
         } else if (o.discover && o.format == OutputFormat::Solutions) {
             result_.error = "--solutions cannot be used with --discover: each set's solutions are part of its output";
-        } else if (!o.discover && (o.base || o.misses != 0 || o.group != 0 || o.all)) {
-            result_.error = "--base, --misses, --group and --all go with --discover";
+        } else if (!o.discover && (o.base || o.categories || o.misses != 0 || o.group != 0 || o.all)) {
+            result_.error = "--base, --categories, --misses, --group and --all go with --discover";
         } else if (o.misses != 0 && o.group != 0) {
             result_.error = "--misses and --group cannot be used together: a group leaves the others out";
         } else if (o.right.empty() && !o.dictionary && !o.discover) {

@@ -56,6 +56,7 @@ struct Options {
     // Discovery's base word list, misses allowed, group size and whether
     // every feature is shown.
     std::optional<std::string> base;
+    std::optional<std::string> categories;
     std::size_t misses = 0;
     std::size_t group = 0;
     bool all = false;

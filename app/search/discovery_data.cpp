@@ -10,17 +10,35 @@
 namespace vowlix::search {
 namespace {
 
+#ifndef _WIN32
 // WordNet's noun files as Debian's wordnet-base installs them.
 constexpr std::string_view kWordNetIndex = "/usr/share/wordnet/index.noun";
 constexpr std::string_view kWordNetData = "/usr/share/wordnet/data.noun";
+#endif
 // The categories file beside the program.
 constexpr std::string_view kCategoriesFile = "categories.txt";
 
 }  // namespace
 
+std::optional<features::Categories> ReadWordCategories(const std::string& name, std::string& error)
+{
+    const FileRead file = ReadWholeFile(name, FileKinds::Streams, kNoSizeLimit);
+    if (file.error != ReadError::None) {
+        error = std::string(ReadErrorText(file.error));
+        return std::nullopt;
+    }
+    features::CategoriesFile read = features::ReadCategoriesFile(file.text.Text());
+    if (!read.error.empty()) {
+        error = read.error;
+        return std::nullopt;
+    }
+    return std::move(read.categories);
+}
+
 WordCategories LoadWordCategories()
 {
     WordCategories found;
+#ifndef _WIN32
     if (FileExists(kWordNetIndex) && FileExists(kWordNetData)) {
         const FileRead index = ReadWholeFile(kWordNetIndex, FileKinds::RegularOnly, kNoSizeLimit);
         const FileRead data = ReadWholeFile(kWordNetData, FileKinds::RegularOnly, kNoSizeLimit);
@@ -34,21 +52,16 @@ WordCategories LoadWordCategories()
             return found;
         }
     }
+#endif
     const std::string beside = FolderPart(Application->ExeName()) + std::string(kCategoriesFile);
     if (FileExists(beside)) {
-        const FileRead file = ReadWholeFile(beside, FileKinds::RegularOnly, kNoSizeLimit);
-        if (file.error != ReadError::None) {
-            found.notes.push_back(
-                FormatText("%s: %s: the hidden-word features are left out", {beside, ReadErrorText(file.error)}));
-            return found;
+        std::string error;
+        found.categories = ReadWordCategories(beside, error);
+        if (!found.categories) {
+            found.notes.push_back(FormatText("%s: %s: the hidden-word features are left out", {beside, error}));
+        } else {
+            found.source = beside;
         }
-        features::CategoriesFile read = features::ReadCategoriesFile(file.text.Text());
-        if (!read.error.empty()) {
-            found.notes.push_back(FormatText("%s: %s: the hidden-word features are left out", {beside, read.error}));
-            return found;
-        }
-        found.categories = std::move(read.categories);
-        found.source = beside;
         return found;
     }
     found.notes.push_back("no word categories (WordNet is not installed): the hidden-word features are left out");

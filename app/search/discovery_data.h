@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/whole_file.h"
 #include "puzzle/features/categories.h"
@@ -23,5 +24,8 @@ struct WordCategories {
 
 // Reads the categories from the first place that has them.
 WordCategories LoadWordCategories();
+
+// Reads the categories file `name`; an error's line in `error`.
+std::optional<features::Categories> ReadWordCategories(const std::string& name, std::string& error);
 
 }  // namespace vowlix::search

@@ -19,6 +19,7 @@ enum class OptionId {
     Property,
     Discover,
     Base,
+    Categories,
     Misses,
     Group,
     All,
@@ -79,6 +80,10 @@ inline constexpr OptionSpec kOptions[] = {
      "with --discover: the word list random phrases are drawn from to judge how rare each feature is "
      "(default: the large word list Dic.ini names, else words.txt beside the program, else /usr/share/dict/words)",
      OptionId::Base},
+    {"--categories", "", "FILE", "Rules and letter sets",
+     "with --discover: the word categories file the hidden-word features read (default: WordNet's nouns when "
+     "installed, else categories.txt beside the program)",
+     OptionId::Categories},
     {"--misses", "", "N", "Rules and letter sets",
      "with --discover: also the features that all but at most N left phrases hold, naming those that miss",
      OptionId::Misses},

@@ -313,9 +313,9 @@ bool ReadBaseList(const Options& options, BaseList& base, std::string& error)
 
 // Runs discovery and writes its outcome once it is complete. True when it
 // found what was asked (see DiscoveryFound).
-bool Discover(const Options& options, const Inputs& inputs, const BaseList& base, OutputStream& out)
+bool Discover(const Options& options, const Inputs& inputs, const BaseList& base, const WordCategories& categories,
+              OutputStream& out)
 {
-    const WordCategories categories = LoadWordCategories();
     for (const std::string& note : categories.notes) WriteError(FormatText("vowlix-search: %s\n", {note}));
     features::DiscoverInput input;
     input.data.lexicon = base.lexicon ? &*base.lexicon : nullptr;
@@ -368,9 +368,19 @@ int Run(const std::vector<std::string>& args)
         progress.Stop();
         return Fail(baseError);
     }
+    WordCategories categories;
+    if (options.discover && options.categories) {
+        categories.categories = ReadWordCategories(*options.categories, baseError);
+        if (!categories.categories) {
+            progress.Stop();
+            return Fail(FormatText("--categories %s: %s", {Shown(*options.categories), baseError}));
+        }
+    } else if (options.discover) {
+        categories = LoadWordCategories();
+    }
     OutputStream out(&progress);
-    const bool found =
-        options.discover ? Discover(options, inputs, base, out) : Search(options, inputs, out, progress) > 0;
+    const bool found = options.discover ? Discover(options, inputs, base, categories, out)
+                                        : Search(options, inputs, out, progress) > 0;
     const bool written = out.Flush();
     progress.Stop();
     if (!written) return Fail("cannot write to standard output");

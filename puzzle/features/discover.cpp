@@ -326,6 +326,9 @@ DiscoverOutcome Discover(const DiscoverInput& input)
         for (const FoundFeature& f : features) sampled[f.family] = members[f.family];
         Rate(features, Evaluate(samples, sampled, input.data), samples.size(), n, needed, members);
         outcome.baseRates = true;
+        // A feature that random phrases hold as often as not says nothing
+        // of these: it is left out, and the right column is not read for it.
+        std::erase_if(features, [](const FoundFeature& f) { return *f.chance > kNoise; });
     }
     for (FoundFeature& f : features) {
         f.name = Families()[f.family]->name(f.member, f.agreement, f.value, input.data);

@@ -12,7 +12,9 @@
 // over every value the random phrases take, and multiplied by the number of
 // members its family has, since each had the same chance to fit. Rarest
 // first; with a right column, the features that pick some right phrases but
-// not all come before the rest. Without a base list, fewest solutions first.
+// not all come before the rest. A feature whose chance is above 1 in 2 is
+// left out: it fits random phrases as often as not. Without a base list,
+// every feature, fewest solutions first.
 #pragma once
 
 #include <array>
@@ -32,6 +34,9 @@
 #include "puzzle/features/feature_data.h"
 
 namespace vowlix::features {
+
+// log10 of 1 in 2: a feature whose chance is higher is left out.
+inline constexpr double kNoise = -0.30103;
 
 struct DiscoverInput {
     std::string_view leftText;

@@ -39,6 +39,13 @@ void WriteFeatures(const DiscoverOutcome& outcome, bool all, std::string& out)
         ? FormatText("Groups of %s that share a feature", {phrases(outcome.group)})
         : outcome.misses != 0 ? FormatText("Features all but at most %s hold", {phrases(outcome.misses)})
                               : std::string("Features every left phrase holds");
+    if (outcome.features.empty() && outcome.baseRates && outcome.group == 0) {
+        out += outcome.misses != 0
+            ? FormatText("Nothing stands out: no feature that all but at most %s hold is rarer than 1 in 2.\n",
+                         {phrases(outcome.misses)})
+            : std::string("Nothing stands out: no feature every left phrase holds is rarer than 1 in 2.\n");
+        return;
+    }
     if (outcome.features.empty()) {
         out += outcome.group != 0 ? FormatText("No group of %s shares a feature.\n", {phrases(outcome.group)})
             : outcome.misses != 0 ? FormatText("No feature holds for all but at most %s.\n", {phrases(outcome.misses)})

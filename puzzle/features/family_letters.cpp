@@ -29,7 +29,7 @@ void EvaluateCount(const Phrase& phrase, const FeatureData&, std::span<Value> ou
     const auto& bits = ClassBits();
     for (std::size_t s = 0; s < bits.size(); ++s) {
         Value n = 0;
-        for (std::size_t a = 0; a < 26; ++a) n += (bits[s] >> a & 1) ? tally[a] : 0;
+        for (std::uint32_t set = bits[s]; set != 0; set &= set - 1) n += tally[__builtin_ctz(set)];
         out[26 + s] = n;
     }
 }

@@ -23,8 +23,6 @@ const std::vector<std::uint32_t>& SetBits()
 
 std::size_t SetMembers(const FeatureData&) { return NamedSets().size(); }
 
-bool InSet(std::uint32_t bits, Char c) { return AlphabetIndex(c) < 26 && (bits >> AlphabetIndex(c) & 1); }
-
 void EvaluateRule1(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
     // The set letters' counts from the phrase's tally of A-Z, which the
@@ -36,7 +34,7 @@ void EvaluateRule1(const Phrase& p, const FeatureData&, std::span<Value> out)
     const std::vector<std::uint32_t>& sets = SetBits();
     for (std::size_t s = 0; s < sets.size(); ++s) {
         Value n = 0;
-        for (std::size_t a = 0; a < 26; ++a) n += (sets[s] >> a & 1) ? tally[a] : 0;
+        for (std::uint32_t bits = sets[s]; bits != 0; bits &= bits - 1) n += tally[__builtin_ctz(bits)];
         out[s] = n;
     }
 }
@@ -44,14 +42,18 @@ void EvaluateRule1(const Phrase& p, const FeatureData&, std::span<Value> out)
 void EvaluateRule2(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
     // Each set alternates when no two neighbours are both in it or both
-    // outside: one bit per set, for all sets at once.
+    // outside: one bit per set, for all sets at once, from a table of the
+    // sets each letter is in (any other character is in none).
     const std::span<const Char> chars = p.Rules().chars;
     const std::vector<std::uint32_t>& sets = SetBits();
-    const auto membership = [&](Char c) {
-        std::uint32_t in = 0;
-        for (std::size_t s = 0; s < sets.size(); ++s) in |= InSet(sets[s], c) ? std::uint32_t{1} << s : 0;
-        return in;
-    };
+    static const std::array<std::uint32_t, 27> kSetsOf = [] {
+        std::array<std::uint32_t, 27> of{};
+        for (std::size_t s = 0; s < SetBits().size(); ++s) {
+            for (std::size_t a = 0; a < 26; ++a) of[a] |= (SetBits()[s] >> a & 1) ? std::uint32_t{1} << s : 0;
+        }
+        return of;
+    }();
+    const auto membership = [](Char c) { return kSetsOf[AlphabetIndex(c)]; };
     std::uint32_t alternating = ~std::uint32_t{0};
     std::uint32_t before = chars.empty() ? 0 : membership(chars[0]);
     for (std::size_t i = 1; i < chars.size() && alternating != 0; ++i) {

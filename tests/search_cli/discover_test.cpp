@@ -17,14 +17,16 @@ protected:
     {
         SearchCli::SetUp();
         WriteSample();
-        // A fixed base list, so that the chances are the same wherever the
-        // tests run: 3,000 words of the system's word list.
+        // A fixed base list and categories, so that the chances are the
+        // same wherever the tests run: 3,000 words of the system's word
+        // list, and four of WordNet's categories in part.
         Write("base.txt", TestData("base_words.txt"));
+        Write("categories.txt", TestData("categories.txt"));
     }
 
     RunResult Discovered(std::vector<std::string> more) const
     {
-        std::vector<std::string> args = {"--discover", "--base", "base.txt"};
+        std::vector<std::string> args = {"--discover", "--base", "base.txt", "--categories", "categories.txt"};
         args.insert(args.end(), more.begin(), more.end());
         return Run(args);
     }
@@ -182,7 +184,8 @@ TEST_F(Discover, BadBaseLists)
              {"blank.txt", "--base blank.txt: holds no word"},
              {"binary.txt", "--base binary.txt: looks binary (it holds NUL bytes), not a word list"},
          }) {
-        const RunResult run = Run({"--discover", "--left", "left.txt", "--base", file});
+        const RunResult run =
+            Run({"--discover", "--left", "left.txt", "--categories", "categories.txt", "--base", file});
         EXPECT_EQ(run.err, "vowlix-search: " + message + "\n");
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.exitCode, 2);
