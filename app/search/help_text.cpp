@@ -10,9 +10,10 @@ namespace {
 constexpr std::string_view kOpening =
     "Usage: vowlix-search --left FILE (--right FILE | --dictionary LIST) [OPTION]...\n"
     "  or:  vowlix-search --discover --left FILE [--right FILE | --dictionary LIST]\n"
-    "Tests letter rules on the phrases of a left column, one phrase per line, and\n"
-    "prints which phrases of a right column share what the whole left column\n"
-    "shares: the report the Vowlix window shows, with no message boxes.\n";
+    "Finds the phrases of a right column that share what every phrase of a left\n"
+    "column shares: as many letters of a set, or letters of the set and other\n"
+    "letters in turn. Each file holds one phrase per line. The output is the\n"
+    "report the Vowlix window shows, without its message boxes.\n";
 
 constexpr std::string_view kClose =
     "\n"
@@ -20,16 +21,10 @@ constexpr std::string_view kClose =
     "other empty line is a phrase. Blanks in a phrase are ignored, and a to z\n"
     "match A to Z.\n"
     "\n"
-    "With --discover the letter sets are found, not given: every set under which\n"
-    "rules 1 and 2 hold for the whole left column, and the named sets puzzle\n"
-    "setters use (vowels, straight-line capitals, Roman numerals, ...) under which\n"
-    "any of the four rules does, and the phrase properties that do, those that\n"
-    "single out the fewest right phrases first. On the window's sample puzzle:\n"
-    "  Named sets and properties every left phrase holds, fewest solutions first:\n"
-    "    rule 2, vowels and Y (AEIOUY) alternate: 1 solution\n"
-    "      Demi Lovato\n"
-    "  ...\n"
-    "    AEIOUY | BDGJKLMNPSTW\n"
+    "With --discover nothing needs to be guessed: vowlix-search looks for what the\n"
+    "left phrases share (letter sets, the sets puzzle setters use such as vowels\n"
+    "or Roman numerals, and other features of letters and words) and lists the\n"
+    "rarest first, each with the right phrases that share it.\n"
     "\n"
 #ifdef _WIN32
     "Dic.ini, which names the word lists, is read from the program's folder.\n"
@@ -38,6 +33,7 @@ constexpr std::string_view kClose =
     "exists: the program's folder, $XDG_CONFIG_HOME/vowlix (by default\n"
     "~/.config/vowlix), /etc/vowlix.\n"
 #endif
+    "A Dic.ini longer than 1 MiB is not read: every list then has its default name.\n"
     "\n"
     "Exit status: 0 when there is a solution, 1 when there is none, 2 on an error.\n"
     "With --discover and no right column: 0 when something holds, else 1.\n";

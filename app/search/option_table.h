@@ -49,12 +49,13 @@ inline constexpr OptionSpec kOptions[] = {
      OptionId::Right},
     {"--dictionary", "", "LIST", "Columns",
      "the candidates from the word list that Dic.ini names (see below): small, medium or large", OptionId::Dictionary},
-    {"--dic-ini", "", "FILE", "Columns", "read the word lists' names from FILE instead", OptionId::DicIni},
+    {"--dic-ini", "", "FILE", "Columns", "take the word lists' names from FILE instead of the Dic.ini found",
+     OptionId::DicIni},
     {"--encoding", "", "NAME", "Columns",
-     "read every list as NAME: utf-8, windows-1252 or utf-16 (default: UTF-8; UTF-16 when the file starts with "
-     "its byte order mark; Windows-1252, with a note, when it is not UTF-8)",
+     "read every list as utf-8, windows-1252 or utf-16; without it a list is UTF-8, or UTF-16 when it starts "
+     "with a byte order mark, and one that is not UTF-8 is read as Windows-1252, with a note",
      OptionId::Encoding},
-    {"--text", "", "", "Columns", "read a file that holds NUL bytes without the note that it looks binary",
+    {"--text", "", "", "Columns", "read a list that holds NUL bytes as text, without the note that it looks binary",
      OptionId::Text},
     {"--set", "", "TEXT", "Rules and letter sets", "a letter set; repeat for more (default: aeiou, aeiouy)",
      OptionId::Set},
@@ -71,9 +72,9 @@ inline constexpr OptionSpec kOptions[] = {
      "--property list shows every name",
      OptionId::Property},
     {"--discover", "", "", "Rules and letter sets",
-     "instead of testing letter sets, find every letter set under which each rule holds for the whole left "
-     "column, and which of the letter sets puzzle setters use do (with all four rules) and which phrase "
-     "properties; then which right phrases share them (the right column may be left out; --rule and "
+     "find what every left phrase has in common instead of testing given letter sets: the letter sets that "
+     "make a rule hold, the sets puzzle setters use, and other features of the letters and words, the rarest "
+     "first, each with the right phrases that share it (the right column may be left out; --rule and "
      "--property limit what is tried)",
      OptionId::Discover},
     {"--base", "", "FILE", "Rules and letter sets",
@@ -93,7 +94,8 @@ inline constexpr OptionSpec kOptions[] = {
     {"--solutions", "", "", "Output", "only the solution phrases, each once, in report order", OptionId::Solutions},
     {"--json", "", "", "Output", "one JSON object per rule and letter set, and per property", OptionId::Json},
     {"--threads", "", "N", "Output",
-     "search rules 1 and 2 on N threads (default: the processors it may use); the output is the same",
+     "search rules 1 and 2 on N threads (default: one for each processor it may use); the output is the "
+     "same whatever N is",
      OptionId::Threads},
     {"--help", "-h", "", "Output", "show this help and exit", OptionId::Help},
     {"--version", "", "", "Output", "show the version and exit", OptionId::Version},

@@ -17,8 +17,8 @@
 #include "app/search/progress.h"
 #include "app/search/property_report.h"
 #include "app/search/search_output.h"
-#include "puzzle/visible_text.h"
 #include "app/search/word_lists.h"
+#include "platform/ini_file.h"
 #include "platform/text_encoding.h"
 #include "platform/usable_cores.h"
 #include "platform/whole_file.h"
@@ -30,6 +30,7 @@
 #include "puzzle/phrase_search.h"
 #include "puzzle/search.h"
 #include "puzzle/search_pieces.h"
+#include "puzzle/visible_text.h"
 
 namespace vowlix::search {
 namespace {
@@ -178,9 +179,9 @@ private:
         if (options_.dicIni) {
             // The named Dic.ini must be there: without it every list would
             // silently be the default one.
-            const FileRead ini = ReadWholeFile(*options_.dicIni, FileKinds::RegularOnly, kNoSizeLimit);
-            if (ini.error != ReadError::None) {
-                error_ = FormatText("--dic-ini %s: %s", {Shown(*options_.dicIni), ReadErrorText(ini.error)});
+            const ReadError error = IniReadError(*options_.dicIni);
+            if (error != ReadError::None) {
+                error_ = FormatText("--dic-ini %s: %s", {Shown(*options_.dicIni), IniErrorText(error)});
                 return false;
             }
         }
@@ -188,10 +189,33 @@ private:
             error_ = FormatText("%s %s gives an empty name for this word list", {option, Shown(list.iniName)});
             return false;
         }
-        const std::string about = !list.fromDefault ? FormatText(" (named by %s)", {Shown(list.iniName)})
-            : list.iniName.empty()                  ? std::string(" (the default, as no Dic.ini was found)")
-                                   : FormatText(" (the default, as %s names none)", {Shown(list.iniName)});
-        return ReadOne(option, list.fileName, about, inputs, text);
+        return ReadOne(option, list.fileName, DefaultReason(list), inputs, text);
+    }
+
+    // Whether a Dic.ini can be read as its readers read it: a longer one
+    // reads as empty.
+    static ReadError IniReadError(const std::string& name)
+    {
+        return ReadWholeFile(name, FileKinds::RegularOnly, kMaxIniFileBytes).error;
+    }
+
+    static std::string IniErrorText(ReadError error)
+    {
+        return error == ReadError::TooLarge ? std::string("longer than 1 MiB, too long to read")
+                                            : std::string(ReadErrorText(error));
+    }
+
+    // Where a word list's name came from, as a message tells it after the name.
+    static std::string DefaultReason(const WordListName& list)
+    {
+        if (!list.fromDefault) return FormatText(" (named by %s)", {Shown(list.iniName)});
+        if (list.iniName.empty()) return " (the default, as no Dic.ini was found)";
+        const ReadError error = IniReadError(list.iniName);
+        if (error == ReadError::None) return FormatText(" (the default, as %s names none)", {Shown(list.iniName)});
+        if (error == ReadError::TooLarge) {
+            return FormatText(" (the default, as %s is %s)", {Shown(list.iniName), IniErrorText(error)});
+        }
+        return FormatText(" (the default, as %s cannot be read: %s)", {Shown(list.iniName), IniErrorText(error)});
     }
 
     const Options& options_;

@@ -86,6 +86,30 @@ TEST_F(Dictionary, ListThatIsNotThereIsNamedInTheError)
     }
 }
 
+// A Dic.ini past 1 MiB reads as empty, as the window reads it: the message
+// says why no name came from it, and one named by --dic-ini is refused.
+TEST_F(Dictionary, DicIniTooLongToReadIsSaid)
+{
+    const std::string tooLong = "[Files]\nSmall Dictionary=named.txt\n" + std::string(1 << 20, ';');
+    Write("prog dir/Dic.ini", tooLong);
+    Write("named.txt", "na\n");
+    const RunResult run = Search("small");
+    EXPECT_EQ(run.err,
+              "vowlix-search: --dictionary small: " + exeDir_ + "Small.Dic (the default, as " + exeDir_ +
+                  "Dic.ini is longer than 1 MiB, too long to read): no such file\n");
+    EXPECT_EQ(run.exitCode, 2);
+
+    Write("big.ini", tooLong);
+    const RunResult named = Search("small", {"--dic-ini", "big.ini"});
+    EXPECT_EQ(named.err, "vowlix-search: --dic-ini big.ini: longer than 1 MiB, too long to read\n");
+    EXPECT_EQ(named.out, "");
+    EXPECT_EQ(named.exitCode, 2);
+
+    // One byte less is read.
+    Write("prog dir/Dic.ini", tooLong.substr(0, (1 << 20)));
+    EXPECT_EQ(Search("small").out, "na\n");
+}
+
 TEST_F(Dictionary, NoDicIniAnywhereIsSaid)
 {
 #ifndef _WIN32
