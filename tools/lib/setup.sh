@@ -2,8 +2,9 @@
 # Sourced, not run.
 
 # What every build needs; WordNet's nouns and the wamerican word list are
-# the word data the Windows zip carries, made and copied at build time.
-BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev libicu-dev wordnet-base wamerican)
+# the word data the Windows zip carries, made and copied at build time;
+# python3 runs the test of vowlix-search's bash completion.
+BUILD_PACKAGES=(cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev libicu-dev wordnet-base wamerican python3)
 # The Qt program, its headless tests and its screenshots. The fonts: faces
 # metric-compatible with Arial (Liberation Sans, Arimo), and DejaVu Sans, the
 # ordinary sans-serif face the tests fall back to. The installed program's
