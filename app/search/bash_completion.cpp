@@ -56,9 +56,10 @@ std::string BashCompletion()
         if (option.valueName.empty()) continue;
         const std::string words = ValueWords(option.id);
         if (!words.empty()) {
-            listCases += FormatText("        %s)\n            COMPREPLY=($(compgen -W '%s' -- \"$cur\"))\n"
-                                    "            return\n            ;;\n",
-                                    {option.name, words});
+            listCases += FormatText(
+                "        %s)\n            COMPREPLY=($(compgen -W '%s' -- \"$cur\"))\n"
+                "            return\n            ;;\n",
+                {option.name, words});
         } else {
             std::string& names = option.valueName == "FILE" ? fileOptions : otherOptions;
             if (!names.empty()) names += '|';

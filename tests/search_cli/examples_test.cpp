@@ -15,7 +15,6 @@
 namespace vowlix::search_test {
 namespace {
 
-
 struct Example {
     std::vector<std::string> args;
     std::vector<std::string> out;  // its lines; a line "..." stands for lines left out
@@ -81,10 +80,9 @@ protected:
             }
             // Discovery's chances hang on the base list, which differs from
             // one machine to another unless the example names it.
-            const bool discovers = std::find(example.args.begin(), example.args.end(), "--discover") !=
-                example.args.end();
-            const bool namesBase =
-                std::find(example.args.begin(), example.args.end(), "--base") != example.args.end();
+            const bool discovers =
+                std::find(example.args.begin(), example.args.end(), "--discover") != example.args.end();
+            const bool namesBase = std::find(example.args.begin(), example.args.end(), "--base") != example.args.end();
             if (discovers && !namesBase) continue;
             const RunSpec spec{SystemPath(VOWLIX_SEARCH_EXE), example.args, folder_ / folder, std::nullopt,
                                std::nullopt};
@@ -119,10 +117,7 @@ protected:
     }
 };
 
-TEST_F(Examples, ReadmeExamplesAsTheyStand)
-{
-    EXPECT_GE(RunAll(source_ / "README.md", "."), 2u);
-}
+TEST_F(Examples, ReadmeExamplesAsTheyStand) { EXPECT_GE(RunAll(source_ / "README.md", "."), 2u); }
 
 TEST_F(Examples, ExamplesFolderReadmeFromInsideIt)
 {
