@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 #include <thread>
-#include <unordered_set>
+#include <optional>
 
 #include "puzzle/box_lines.h"
 #include "puzzle/char_text.h"
@@ -195,7 +195,10 @@ std::vector<bool> RepeatedLines(std::string_view right)
 
 // The right column in pieces, one thread each: every candidate's solutions,
 // in column order, the first keptSolutions of them kept and all counted.
-void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, DiscoverOutcome& outcome)
+// With `column` and `groups`, also the right phrases that alternate under
+// some letter set the groups allow.
+void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, const LeftColumn* column,
+           const AlternationGroups* groups, DiscoverOutcome& outcome)
 {
     const std::string_view right = *input.rightText;
     const std::vector<bool> repeated = RepeatedLines(right);
@@ -210,6 +213,7 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, Disc
         std::size_t firstLine = 0;
         std::vector<std::size_t> counts;                  // by feature
         std::vector<std::vector<std::string_view>> kept;  // by feature
+        std::vector<std::string_view> alternating;
     };
     std::vector<Piece> cut;
     std::size_t start = 0, line = 0;
@@ -232,10 +236,13 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, Disc
         PhraseReading reading;
         std::vector<std::vector<Value>> values(Families().size());
         for (std::size_t f = 0; f < members.size(); ++f) values[f].resize(members[f]);
+        std::optional<GroupAlternation> alternation;
+        if (groups != nullptr) alternation.emplace(*column, *groups);
         std::size_t index = piece.firstLine;
         ForEachBoxLine(piece.text, [&](std::string_view text) {
             if (input.cancel && (index & 1023) == 0 && input.cancel->load(std::memory_order_relaxed)) return false;
             if (repeated[index++]) return true;
+            if (alternation && alternation->Alternates(text)) piece.alternating.push_back(text);
             const Phrase& phrase = reading.Read(text);
             for (std::size_t f = 0; f < members.size(); ++f) {
                 if (members[f] != 0) Families()[f]->evaluate(phrase, input.data, values[f]);
@@ -253,6 +260,7 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, Disc
     if (!cut.empty()) run(cut[0]);
     for (std::thread& t : threads) t.join();
     for (const Piece& piece : cut) {
+        outcome.groupSolutions.insert(outcome.groupSolutions.end(), piece.alternating.begin(), piece.alternating.end());
         for (std::size_t i = 0; i < features.size(); ++i) {
             FoundFeature& f = features[i];
             f.solutionCount += piece.counts[i];
@@ -345,17 +353,8 @@ DiscoverOutcome Discover(const DiscoverInput& input)
     }
 
     if (outcome.withRight) {
-        Solve(input, features, outcome);
-        if (outcome.groups && !outcome.groups->blocked) {
-            GroupAlternation test(column, *outcome.groups);
-            FirstLines first;
-            std::size_t index = 0;
-            ForEachBoxLine(*input.rightText, [&](std::string_view phrase) {
-                if (test.Alternates(phrase) && first.IsFirst(index, phrase)) outcome.groupSolutions.push_back(phrase);
-                ++index;
-                return true;
-            });
-        }
+        const bool alternate = outcome.groups && !outcome.groups->blocked;
+        Solve(input, features, alternate ? &column : nullptr, alternate ? &*outcome.groups : nullptr, outcome);
     }
     if (input.cancel && input.cancel->load()) outcome.cancelled = true;
     Rank(features, outcome);
