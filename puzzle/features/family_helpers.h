@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "puzzle/char_text.h"
 #include "puzzle/features/feature.h"
@@ -46,6 +47,24 @@ inline std::string Number(Value v) { return std::to_string(v); }
 inline std::string Counted(Value n, std::string_view one, std::string_view many)
 {
     return Number(n) + " " + std::string(n == 1 ? one : many);
+}
+
+// A tuple packed `bits` bits a part below a leading marker smaller than
+// one part ("5, 6" for word lengths 5 and 6), and how many parts it has.
+struct TupleText {
+    std::string text;
+    std::size_t parts = 0;
+};
+
+inline TupleText UnpackedTuple(Value packed, int bits)
+{
+    const Value mask = (Value{1} << bits) - 1;
+    std::vector<Value> parts;
+    for (Value rest = packed; rest > mask; rest >>= bits) parts.push_back(rest & mask);
+    TupleText tuple;
+    tuple.parts = parts.size();
+    for (std::size_t i = parts.size(); i-- > 0;) tuple.text += Number(parts[i]) + (i == 0 ? "" : ", ");
+    return tuple;
 }
 
 // A fixed member count, for members().

@@ -92,11 +92,7 @@ void EvaluateTallies(const Phrase& p, const FeatureData&, std::span<Value> out)
 
 std::string TalliesName(std::size_t, Agreement, Value v, const FeatureData&)
 {
-    std::vector<Value> uses;
-    for (Value rest = v; rest > 1; rest >>= 4) uses.push_back(rest & 15);
-    std::string text;
-    for (std::size_t i = uses.size(); i-- > 0;) text += Number(uses[i]) + (i == 0 ? "" : ", ");
-    return "letters used " + text + " times";
+    return "letters used " + UnpackedTuple(v, 4).text + " times";
 }
 
 void EvaluateIsogram(const Phrase& p, const FeatureData&, std::span<Value> out)

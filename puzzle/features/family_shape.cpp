@@ -55,11 +55,8 @@ void EvaluateWordLengths(const Phrase& p, const FeatureData&, std::span<Value> o
 
 std::string WordLengthsName(std::size_t, Agreement, Value v, const FeatureData&)
 {
-    std::vector<Value> lengths;
-    for (Value rest = v; rest > 255; rest >>= 8) lengths.push_back(rest & 255);
-    std::string text;
-    for (std::size_t i = lengths.size(); i-- > 0;) text += Number(lengths[i]) + (i == 0 ? "" : ", ");
-    return lengths.size() == 1 ? "one word of " + text + " letters" : "words of " + text + " letters";
+    const TupleText lengths = UnpackedTuple(v, 8);
+    return lengths.parts == 1 ? "one word of " + lengths.text + " letters" : "words of " + lengths.text + " letters";
 }
 
 void EvaluateRuns(const Phrase& p, const FeatureData&, std::span<Value> out)
