@@ -110,13 +110,34 @@ public:
 
     // Tells, as one search over the whole right column would, the kept
     // outcomes of searches whose right columns are its consecutive pieces,
-    // but for the solutions: where a run has any, in any piece, the place of
-    // the run goes to `solutions` in their stead.
+    // in two parts around the solutions of the first run that passes the
+    // left column. TellUntilPassed tells the runs up to that one, its
+    // LeftPassed included, from `head` (the first piece) alone, and returns
+    // its place (Runs() when no run passes).
+    static std::size_t TellUntilPassed(const BatchSearch& head, SearchSink& sink)
+    {
+        for (std::size_t place = 0; place < head.order_.size(); ++place) {
+            const auto [rule, s] = head.order_[place];
+            const RunOutcome& run = head.RunOf(rule, s);
+            const auto setNumber = static_cast<std::int64_t>(s + 1);
+            if (run.failedAt == 0) {
+                sink.LeftPassed(rule, setNumber);
+                return place;
+            }
+            sink.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
+        }
+        return head.order_.size();
+    }
+
+    // Tells the rest once the solutions of the run at `passed` were told:
+    // its NoSolution if no piece has any, then the runs after it, where the
+    // place of a run with solutions goes to `solutions` in their stead.
     template <class Solutions>
-    static void TellRuns(std::span<const BatchSearch> pieces, SearchSink& sink, Solutions&& solutions)
+    static void TellRest(std::span<const BatchSearch> pieces, std::size_t passed, SearchSink& sink,
+                         Solutions&& solutions)
     {
         const BatchSearch& head = pieces.front();
-        for (std::size_t place = 0; place < head.order_.size(); ++place) {
+        for (std::size_t place = passed; place < head.order_.size(); ++place) {
             const auto [rule, s] = head.order_[place];
             const RunOutcome& run = head.RunOf(rule, s);
             const auto setNumber = static_cast<std::int64_t>(s + 1);
@@ -124,14 +145,14 @@ public:
                 sink.LeftFailed(rule, setNumber, run.failedAt, rule == 1, run.failedPhrase);
                 continue;
             }
-            sink.LeftPassed(rule, setNumber);
+            if (place != passed) sink.LeftPassed(rule, setNumber);
             const bool solved = std::any_of(pieces.begin(), pieces.end(), [&](const BatchSearch& piece) {
                 return !piece.RunOf(rule, s).solutions.empty();
             });
-            if (solved) {
-                solutions(place);
-            } else {
+            if (!solved) {
                 sink.NoSolution(rule, setNumber);
+            } else if (place != passed) {
+                solutions(place);
             }
         }
     }

@@ -41,13 +41,20 @@ public:
     // order, each with its line's index within the piece: Solution calls
     // alone. Pieces may be told at the same time, each on a thread.
     void TellPiece(std::size_t k, SearchSink& sink) const { searches_[k].TellSolutions(sink); }
-    // Tells the whole outcome in report order once every piece has run, but
-    // in place of a run's solutions (where it has any) calls
-    // solutions(place) with the run's place.
-    template <class Solutions>
-    void TellRuns(SearchSink& sink, Solutions&& solutions) const
+    // Tells the whole outcome in report order in two parts, each piece's
+    // solutions left out. TellUntilPassed tells the runs up to the first
+    // that passes the left column, its LeftPassed included, once piece 0
+    // has run, and returns that run's place (Runs() when none passes): its
+    // solutions come next. TellRest tells the rest once every piece has
+    // run, calling solutions(place) where a later run's solutions go.
+    std::size_t TellUntilPassed(SearchSink& sink) const
     {
-        BatchSearch<BoxTextColumn>::TellRuns(searches_, sink, solutions);
+        return BatchSearch<BoxTextColumn>::TellUntilPassed(searches_.front(), sink);
+    }
+    template <class Solutions>
+    void TellRest(std::size_t passed, SearchSink& sink, Solutions&& solutions) const
+    {
+        BatchSearch<BoxTextColumn>::TellRest(searches_, passed, sink, solutions);
     }
 
 private:

@@ -47,6 +47,8 @@ public:
         ++next_;
         const std::size_t end = next_ == segments_.size() ? text_.size() : segments_[next_].begin;
         visit(std::string_view(text_).substr(begin, end - begin), lines);
+        // All handed out: the bytes are not needed again.
+        if (next_ == segments_.size()) text_ = std::string();
     }
 
 private:
@@ -119,15 +121,20 @@ public:
     }
     // On piece `k`'s thread, once it was searched: its solutions into `text`.
     virtual void Format(const PiecedSearch& search, std::size_t k, PieceText& text) = 0;
-    // Once every piece is formatted, before anything is written: work that
+    // True when nothing is written before every piece is formatted and
+    // Settle has run; else each piece's solutions of the first run that
+    // passes the left column are written as soon as it and the pieces
+    // before it are formatted, while the others search.
+    virtual bool WaitsForAllPieces() const { return false; }
+    // Once every piece is formatted, before the rest is written: work that
     // needs all pieces, on the threads Start was told of.
     virtual void Settle(const PiecedSearch& search, std::span<PieceText> texts)
     {
         (void)search;
         (void)texts;
     }
-    // Writes the solutions of the run at `place`, every piece's in column
-    // order, where the report has them.
+    // Writes the solutions of the run at `place`, every piece's of `texts`
+    // in column order, where the report has them.
     virtual void WriteRun(std::span<PieceText> texts, std::size_t place) = 0;
 };
 

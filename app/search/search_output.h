@@ -99,6 +99,7 @@ public:
     void Finish();
 
     void Start(std::size_t pieces, std::size_t threads) override;
+    bool WaitsForAllPieces() const override { return true; }
     void Format(const PiecedSearch& search, std::size_t k, PieceText& text) override;
     void Settle(const PiecedSearch& search, std::span<PieceText> texts) override;
     void WriteRun(std::span<PieceText> texts, std::size_t place) override;
