@@ -153,8 +153,8 @@ void SolutionPhrases::WriteRun(std::span<PieceText> texts, std::size_t place)
 {
     for (PieceText& text : texts) {
         text.ForRun(place, [&](std::string_view bytes, std::uint64_t lines) {
-            out_.Write(bytes);
             phrasesWritten.fetch_add(lines, std::memory_order_relaxed);
+            out_.Write(bytes);
         });
     }
 }

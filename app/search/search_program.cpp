@@ -271,6 +271,9 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     RunPhraseSearch(phraseRuns, counter, counter);
     json.Finish();
     phrases.Finish();
+    // Written out while the count the progress line reads still exists:
+    // output that waits on a slow reader keeps it drawn.
+    out.Flush();
     return counter.found.load();
 }
 
