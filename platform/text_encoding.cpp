@@ -171,7 +171,8 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
-bool HoldsNul(std::string_view text) { return std::memchr(text.data(), 0, text.size()) != nullptr; }
+// An empty view may hold no pointer at all, which memchr must not be given.
+bool HoldsNul(std::string_view text) { return !text.empty() && std::memchr(text.data(), 0, text.size()) != nullptr; }
 
 FoundEncoding FindEncoding(std::string_view bytes, EncodingChoice choice, bool binaryAsIs)
 {
