@@ -67,6 +67,14 @@ const RankCase kRanked[] = {
      "letters in alphabetical order: 1 solution\n    Ghost\n"},
     {"consonant_run", "Thunderstruck\nLengths\nStrengths\nSchwarzkopf\n", "Alphabet\nRhythms\nPapaya\nIdea\n",
      "a run of at least 4 consonants: 1 solution\n    Rhythms\n"},
+    {"state_codes", "CAGA\nNYNJ\nTXOK\nWAOR\n", "ZZQQ\nMAME\nXXYY\nQQQQ\n",
+     "spelled wholly with US state postal codes: 1 solution\n    MAME\n"},
+    {"rise_then_fall", "abcba\nacdb\nbcda\nadcb\n", "abcd\ndcba\nbdca\naaaa\n",
+     "letters rise, then fall: 1 solution\n    bdca\n"},
+    {"word_chain", "Tom Morris\nBig Ghost\nRed Dog\nSun Nap\n", "Tom Jones\nHot Tub\nAnn Smith\nBob Marley\n",
+     "each word begins with the letter the one before ended with: 1 solution\n    Hot Tub\n"},
+    {"word_lengths", "the house\nbig ocean\nred apple\nold piano\n", "tall tree\nsad dream\na b\nblue sky\n",
+     "words of 3, 5 letters: 1 solution\n    sad dream\n"},
 };
 
 class DiscoverRanks : public Discover, public ::testing::WithParamInterface<RankCase> {};
