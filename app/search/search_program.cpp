@@ -389,6 +389,20 @@ int Run(const std::vector<std::string>& args)
         progress.Stop();
         return Fail(error);
     }
+    if (options.discover && (options.misses != 0 || options.group != 0)) {
+        const std::size_t phrases = BoxLines(inputs.left).size();
+        const std::string count = FormatText("the left column has %d", {static_cast<std::int64_t>(phrases)});
+        if (options.misses >= phrases) {
+            progress.Stop();
+            return Fail(FormatText("--misses %d: some left phrase must hold a feature (%s)",
+                                   {static_cast<std::int64_t>(options.misses), count}));
+        }
+        if (options.group > phrases) {
+            progress.Stop();
+            return Fail(FormatText("--group %d: more phrases than the left column holds (%s)",
+                                   {static_cast<std::int64_t>(options.group), count}));
+        }
+    }
     BaseList base;
     std::string baseError;
     if (options.discover && !ReadBaseList(options, base, baseError)) {
