@@ -223,6 +223,14 @@ const RefusedCase kRefused[] = {
     {"misses_and_group",
      {"--misses", "1", "--group", "3"},
      "--misses and --group cannot be used together: a group leaves the others out"},
+    {"misses_all_phrases",
+     {"--misses", "6"},
+     "--misses 6: some left phrase must hold a feature (the left column has 6)"},
+    {"group_too_large", {"--group", "7"}, "--group 7: more phrases than the left column holds (the left column has 6)"},
+    {"categories_missing", {"--base", "base.txt", "--categories", "nope.txt"}, "--categories nope.txt: no such file"},
+    {"categories_not_a_file",
+     {"--base", "base.txt", "--categories", "left.txt"},
+     "--categories left.txt: line 1: a word before the first [category]"},
 };
 
 class DiscoverRefuses : public Discover, public ::testing::WithParamInterface<RefusedCase> {};
