@@ -19,9 +19,15 @@ public:
     void Clear() override
     {
         pending_.clear();
+        lines_ = 0;
         window_.ClearResults();
     }
-    void Append(const std::string& line) override { pending_.push_back(line); }
+    void Append(const std::string& line) override
+    {
+        pending_.push_back(line);
+        ++lines_;
+    }
+    std::size_t Lines() const { return lines_; }
     void Flush()
     {
         if (pending_.empty()) return;
@@ -32,9 +38,15 @@ public:
 private:
     SearchWindow& window_;
     std::vector<std::string> pending_;
+    std::size_t lines_ = 0;  // since the last Clear
 };
 
 }  // namespace
+
+std::string NoSolutionAnnouncement(std::size_t reportLines)
+{
+    return "No solution; " + std::to_string(reportLines) + (reportLines == 1 ? " line" : " lines") + " in the results";
+}
 
 void SearchClick(SearchWindow& window)
 {
@@ -45,9 +57,11 @@ void SearchClick(SearchWindow& window)
     boxes.leftText = window.ReadBox(SearchBox::LeftPhrases);
     boxes.rightText = window.ReadBox(SearchBox::RightPhrases);
     ResultsReport report(window);
+    bool noticeShown = false;
     try {
         const ShowMessage notice = [&](const std::string& text) {
             report.Flush();
+            noticeShown = true;
             if (!window.ShowNotice(text)) throw WindowGone{};
         };
         ReportSink sink(report, notice);
@@ -59,6 +73,7 @@ void SearchClick(SearchWindow& window)
         throw;
     }
     report.Flush();
+    if (!noticeShown) window.Announce(NoSolutionAnnouncement(report.Lines()));
 }
 
 }  // namespace vowlix

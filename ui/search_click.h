@@ -4,9 +4,11 @@
 //
 // Seam to the toolkits: a window lends the click what only it knows, as a
 // SearchWindow: how its ticks and boxes are read, how lines go into its
-// results box, and how a notice is shown. The search itself sees no widget.
+// results box, how a notice is shown, and how a screen reader is told a
+// line. The search itself sees no widget.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +33,17 @@ public:
     // Shows `text` in a modal box. True once the user has closed it; false
     // when the main window has gone meanwhile, which ends the search.
     virtual bool ShowNotice(const std::string& text) = 0;
+    // Tells a screen reader `text` without moving the focus or showing a box.
+    virtual void Announce(const std::string& text) = 0;
 };
 
-// The click. Once a notice says the window has gone, nothing more is
+// What a search that showed no notice tells a screen reader at its end, so
+// that a blind user hears that it ran and how much it wrote: "No solution;
+// 4 lines in the results".
+std::string NoSolutionAnnouncement(std::size_t reportLines);
+
+// The click. A click that shows no notice ends with the announcement above.
+// Once a notice says the window has gone, nothing more is
 // evaluated, appended or shown, and the click returns normally. A throw from
 // the window's side reaches the caller after the lines before it are shown.
 void SearchClick(SearchWindow& window);

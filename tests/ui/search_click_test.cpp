@@ -23,7 +23,8 @@ public:
     std::string left{kTestList1Text};
     std::string right{kTestList2Text};
     std::vector<std::string> results{"Results display here"};
-    // Each call, in order: "read", "clear", "append N", "notice TEXT".
+    // Each call, in order: "read", "clear", "append N", "notice TEXT",
+    // "announce TEXT".
     std::vector<std::string> log;
     // The lines of the results box at each notice.
     std::vector<std::vector<std::string>> shownAtNotice;
@@ -51,6 +52,7 @@ public:
         shownAtNotice.push_back(results);
         return answer(text);
     }
+    void Announce(const std::string& text) override { log.push_back("announce " + text); }
 };
 
 const std::string kSampleSolution = "Solution!!\rRule 2 with letter set 2, word Demi Lovato passes tests)";
@@ -85,8 +87,37 @@ TEST(SearchClick, LinesAfterTheLastNoticeGoInAtTheEnd)
                                         "append 2", notice(2), "append 1", notice(2)}));
     window.flags = {true, false};
     SearchClick(window);
-    EXPECT_EQ(window.log.back(), "append 2");
+    EXPECT_EQ(window.log[window.log.size() - 2], "append 2");
     EXPECT_EQ(window.results.size(), 2u);
+}
+
+// A search that shows no notice ends by telling a screen reader so, after
+// its lines are in; one that shows a notice tells nothing more.
+TEST(SearchClick, ASearchWithoutNoticeAnnouncesItsEnd)
+{
+    struct Case {
+        std::vector<bool> flags;
+        std::string letterSets;
+        std::string announced;
+    };
+    const Case cases[] = {
+        {{true, true}, "aeiou\naeiouy", "No solution; 5 lines in the results"},
+        {{true, false}, "aeiou", "No solution; 1 line in the results"},
+        {{false, false}, "aeiou", "No solution; 0 lines in the results"},
+    };
+    for (const Case& c : cases) {
+        FakeWindow window;
+        window.right = "Bob Dylan\nKate Moss";
+        window.flags = c.flags;
+        window.letterSets = c.letterSets;
+        SearchClick(window);
+        ASSERT_GE(window.log.size(), 2u);
+        EXPECT_EQ(window.log.back(), "announce " + c.announced);
+        EXPECT_EQ(window.log[window.log.size() - 2].rfind(window.results.empty() ? "clear" : "append", 0), 0u);
+    }
+    FakeWindow solved;
+    SearchClick(solved);
+    EXPECT_EQ(solved.log.back(), "notice " + kSampleSolution);
 }
 
 TEST(SearchClick, StopsWhenTheWindowGoesDuringANotice)

@@ -509,6 +509,48 @@ TEST_F(Form1Test, TheRulesAreCheckBoxesThatTellTheirTicks)
     EXPECT_EQ(rules.Role(3), -1);
 }
 
+std::vector<HWND>* alerts = nullptr;
+
+void CALLBACK RecordAlert(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (alerts && object == OBJID_CLIENT && child == CHILDID_SELF) alerts->push_back(window);
+}
+
+// A search that opens no notice tells a screen reader its end as an alert,
+// the focus staying where it was; one that opens a notice tells none. What
+// a reader then says cannot be heard under Wine: the event and the object
+// it names can be seen.
+TEST_F(Form1Test, ASearchWithoutNoticeEndsWithAnAlert)
+{
+    std::vector<HWND> seen;
+    alerts = &seen;
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, RecordAlert,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    SetBox(form->TestList2, L"Bob Dylan\r\nKate Moss");
+    ClickRule(0, true);
+    ClickRule(1, true);
+    SetFocus(form->SearchBtn);
+    Press(VK_SPACE);
+    Pump(Window());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(GetFocus(), form->SearchBtn);
+    EXPECT_TRUE(notices.empty());
+    {
+        Accessible alert(seen[0]);
+        EXPECT_EQ(alert.Role(), ROLE_SYSTEM_ALERT);
+        EXPECT_EQ(alert.Name(), "No solution; 5 lines in the results");
+    }
+
+    SetBox(form->TestList2, L"Demi Lovato");
+    Press(VK_SPACE);
+    Pump(Window());
+    UnhookWinEvent(hook);
+    alerts = nullptr;
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(notices.size(), 1u);
+}
+
 std::vector<std::pair<HWND, LONG>>* stateChanges = nullptr;
 
 void CALLBACK RecordStateChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "ui/qt/announcer.h"
 #include "ui/qt/check_list_accessible.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/link_label_accessible.h"
@@ -27,6 +28,9 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object)
     // anything window-like that is not the active window.
     if (className == QLatin1String(TForm1::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (className == QLatin1String(Announcer::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     if (className == QLatin1String(Panel::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);

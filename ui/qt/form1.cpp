@@ -74,6 +74,7 @@ TForm1::TForm1(QWidget* parent)
     RulesBox = Control<CheckListBox>(controls_, "RulesBox");
     LettersMemo = Control<QPlainTextEdit>(controls_, "LettersMemo");
 
+    announcer_ = new Announcer(this);
     for (std::string_view item : RulesBoxItems()) RulesBox->AddItem(ToQString(item));
     // A screen reader tells a control by the caption that names it.
     for (const ControlSpec& row : rows) {
@@ -107,7 +108,7 @@ void TForm1::SearchBtnClick(QObject* /*Sender*/)
     searching_ = true;
     const QPointer<TForm1> alive(this);
     {
-        QtSearchWindow window({*RulesBox, *LettersMemo, *TestList1, *TestList2, *ResultsMemo}, notice_);
+        QtSearchWindow window({*RulesBox, *LettersMemo, *TestList1, *TestList2, *ResultsMemo, *announcer_}, notice_);
         const auto done = qScopeGuard([&] {
             if (!alive.isNull()) searching_ = false;
         });

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "puzzle/rules.h"
+#include "ui/qt/announcer.h"
 #include "ui/qt/check_list_box.h"
 #include "ui/qt/link_label.h"
 #include "ui/qt/search_window.h"
@@ -69,6 +70,7 @@ private:
     void SetLayoutScale(double scale);
 
     std::vector<QWidget*> controls_;  // in the order of the layout's rows
+    Announcer* announcer_;            // tells how a search without notices ended
     NoticeAction notice_;
     bool searching_ = false;
     double layoutScale_ = 1.0;

@@ -44,4 +44,9 @@ void QtSearchWindow::PutCaretAtReportStart()
     for (int i = 0; i < 2; ++i) bars[i]->setValue(shown[i]);
 }
 
+void QtSearchWindow::Announce(const std::string& text)
+{
+    controls_.announcer.Say(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 }  // namespace vowlix

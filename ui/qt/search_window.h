@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/qt/announcer.h"
 #include "ui/qt/check_list_box.h"
 #include "ui/search_click.h"
 
@@ -26,6 +27,7 @@ public:
         QPlainTextEdit& leftPhrases;
         QPlainTextEdit& rightPhrases;
         QPlainTextEdit& results;
+        Announcer& announcer;
     };
     QtSearchWindow(const Controls& controls, const NoticeAction& notice) : controls_(controls), notice_(notice) {}
 
@@ -37,6 +39,7 @@ public:
     // Once the search has ended: the caret at the report's first line.
     void PutCaretAtReportStart();
     bool ShowNotice(const std::string& text) override { return notice_(text); }
+    void Announce(const std::string& text) override;
 
 private:
     Controls controls_;

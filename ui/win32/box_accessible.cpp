@@ -65,8 +65,9 @@ BSTR ToBstr(std::wstring_view text)
 // of the control itself and, in a rules list, everything about its rows.
 class BoxAccessible final : public IAccessible {
 public:
-    BoxAccessible(HWND control, IAccessible* system, std::wstring name, bool rules)
-        : control_(control), system_(system), name_(std::move(name)), rules_(rules)
+    // `role`, unless 0, is the control's own in place of the system's.
+    BoxAccessible(HWND control, IAccessible* system, std::wstring name, bool rules, LONG role = 0)
+        : control_(control), system_(system), name_(std::move(name)), rules_(rules), role_(role)
     {
     }
     BoxAccessible(const BoxAccessible&) = delete;
@@ -147,6 +148,12 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
+        if (role_ != 0 && IsSelf(child)) {
+            if (!role) return E_POINTER;
+            role->vt = VT_I4;
+            role->lVal = role_;
+            return S_OK;
+        }
         if (!rules_) return system_->get_accRole(child, role);
         if (!role) return E_POINTER;
         if (!IsSelf(child) && Row(child) < 0) return E_INVALIDARG;
@@ -300,7 +307,31 @@ private:
     IAccessible* system_;
     std::wstring name_;
     bool rules_;
+    LONG role_;
 };
+
+// Answers WM_GETOBJECT with the system's object of `control`, wrapped.
+bool AnswerWrapped(HWND control, WPARAM wParam, std::wstring_view name, bool rules, LONG role, LRESULT& result)
+{
+    const AccessibilityLibrary& library = Accessibility();
+    if (!library.createStdAccessibleObject || !library.lresultFromObject || !library.sysAllocStringLen) return false;
+    IAccessible* system = nullptr;
+    if (FAILED(library.createStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&system))))
+        return false;
+    // Nothing may escape into the system's code that sent the message: out
+    // of memory, the control answers as it would unwrapped.
+    BoxAccessible* wrapped = nullptr;
+    try {
+        wrapped = new BoxAccessible(control, system, std::wstring(name), rules, role);
+    } catch (...) {
+        system->Release();
+        return false;
+    }
+    result = library.lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(wrapped));
+    wrapped->Release();
+    return true;
+}
 
 }  // namespace
 
@@ -316,24 +347,16 @@ bool AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, LRESULT& result
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return false;
     const auto* row = static_cast<const ControlSpec*>(GetPropW(control, kRowProperty));
     if (!row) return false;
-    const AccessibilityLibrary& library = Accessibility();
-    if (!library.createStdAccessibleObject || !library.lresultFromObject || !library.sysAllocStringLen) return false;
-    IAccessible* system = nullptr;
-    if (FAILED(library.createStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                                 reinterpret_cast<void**>(&system))))
-        return false;
-    // Nothing may escape into the system's code that sent the message: out
-    // of memory, the control answers as it would unwrapped.
-    BoxAccessible* wrapped = nullptr;
-    try {
-        wrapped = new BoxAccessible(control, system, Utf16(SpokenName(*row)), row->kind == ControlKind::CheckListBox);
-    } catch (...) {
-        system->Release();
-        return false;
-    }
-    result = library.lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(wrapped));
-    wrapped->Release();
-    return true;
+    return AnswerWrapped(control, wParam, Utf16(SpokenName(*row)), row->kind == ControlKind::CheckListBox, 0, result);
+}
+
+bool AnswerAlertGetObject(HWND control, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return false;
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
+    return AnswerWrapped(control, wParam, text, false, ROLE_SYSTEM_ALERT, result);
 }
 
 }  // namespace vowlix::win32

@@ -21,6 +21,10 @@ void SetAccessibleRow(HWND control, const ControlSpec& row);
 // goes on to the control's own procedure.
 bool AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+// Answers WM_GETOBJECT for the client area of `control` as an alert named
+// by the control's text: what a screen reader reads of an announcement.
+bool AnswerAlertGetObject(HWND control, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
 // Forgets the row again, for WM_NCDESTROY.
 void ClearAccessibleRow(HWND control);
 

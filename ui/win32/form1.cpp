@@ -16,6 +16,7 @@
 #include "ui/geometry.h"
 #include "ui/link_settings.h"
 #include "ui/search_click.h"
+#include "ui/win32/announcer.h"
 #include "ui/win32/control_factory.h"
 #include "ui/win32/creation_order.h"
 #include "ui/win32/rules_box.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(int dpi)
     Label3 = Control("Label3");
     RulesBox = Control("RulesBox");
     LettersMemo = Control("LettersMemo");
+    announcer_ = MakeAnnouncer(window_);
     RECT client{};
     GetClientRect(window_, &client);
     OnSize(client.right, client.bottom);
@@ -454,7 +456,7 @@ void TForm1::SearchBtnClick(HWND /*sender*/)
             }
         }
     } done{*this};
-    Win32SearchWindow window(window_, {RulesBox, LettersMemo, TestList1, TestList2, ResultsMemo}, notice_);
+    Win32SearchWindow window(window_, {RulesBox, LettersMemo, TestList1, TestList2, ResultsMemo, announcer_}, notice_);
     SearchClick(window);
 }
 

@@ -104,6 +104,7 @@ private:
     std::vector<HWND> controls_;       // by row
     HWND window_ = nullptr;
     HWND lastFocus_ = nullptr;  // the control to give the focus back to
+    HWND announcer_ = nullptr;  // tells how a search without notices ended
     ShowMessage notice_;
     bool searching_ = false;
     bool highContrast_ = false;  // as the system said when last asked

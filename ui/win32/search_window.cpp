@@ -1,6 +1,7 @@
 // The Win32 window as the Search click sees it.
 #include "ui/win32/search_window.h"
 
+#include "ui/win32/announcer.h"
 #include "ui/win32/rules_box.h"
 
 namespace vowlix::win32 {
@@ -28,5 +29,7 @@ bool Win32SearchWindow::ShowNotice(const std::string& text)
     // the search.
     return IsWindow(window_) != FALSE;
 }
+
+void Win32SearchWindow::Announce(const std::string& text) { win32::Announce(controls_.announcer, text); }
 
 }  // namespace vowlix::win32

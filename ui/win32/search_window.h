@@ -21,6 +21,7 @@ public:
         HWND leftPhrases;
         HWND rightPhrases;
         HWND results;
+        HWND announcer;
     };
     // `window` is the main window: once it is gone, no notice goes on.
     Win32SearchWindow(HWND window, const Controls& controls, const ShowMessage& notice)
@@ -34,6 +35,7 @@ public:
     void ClearResults() override { results_.Clear(); }
     void AppendResults(const std::vector<std::string>& lines) override;
     bool ShowNotice(const std::string& text) override;
+    void Announce(const std::string& text) override;
 
 private:
     HWND window_;

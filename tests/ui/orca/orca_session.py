@@ -10,11 +10,12 @@ utterances in order; a step that does not hear them fails with what Orca
 said instead. The steps Tab through every control and back, tick both
 rules, run the sample search, hear its notice, close it, and read the
 results box. In the right column Backspace must be heard saying the
-character it took out, a line break as "newline". Then 10^6 lines are
-pasted into it from another program's clipboard; while they go in, Orca
-must answer its own key (Orca+T, the time) and a letter typed must go
-nowhere: the box ends holding exactly the pasted text. Alt+F4 then ends the
-program, which must exit with 0.
+character it took out, a line break as "newline"; a search without a
+solution must then be heard ending, the focus staying on Search. Then 10^6
+lines are pasted into the right column from another program's clipboard;
+while they go in, Orca must answer its own key (Orca+T, the time) and a
+letter typed must go nowhere: the box ends holding exactly the pasted
+text. Alt+F4 then ends the program, which must exit with 0.
 usage: orca_session.py ORCA_LAUNCHER PROGRAM WORK_DIR
 """
 import os
@@ -107,6 +108,15 @@ def find_box(name):
             if found is not None:
                 return found
     return None
+
+
+def focused(name):
+    """True when vowlix's object named `name` has the focus."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "vowlix":
+            found = pyatspi.findDescendant(app, lambda o: o is not None and o.name == name)
+            return found is not None and found.getState().contains(pyatspi.STATE_FOCUSED)
+    return False
 
 
 def characters(box):
@@ -203,6 +213,16 @@ def main():
         quiet()
         step("BackSpace", ["\n"])  # which speech-dispatcher says as "newline"
 
+        # A search without a solution opens no notice: its end is heard all
+        # the same, and the focus stays on Search.
+        for expected in [LEFT[:1], INSTRUCTIONS, RESULTS[:1], SEARCH]:
+            step("shift+Tab", expected)
+        step("space", [NO_SOLUTION])
+        if not focused("Search"):
+            failures.append("the announcement of the search's end moved the focus from Search")
+        for expected in [RESULTS[:1], INSTRUCTIONS, LEFT[:1], RIGHT[:1]]:
+            step("Tab", expected)
+
         paste_during_which_orca_answers(step, speech, failures, work)
 
         step("alt+F4", [])
@@ -226,6 +246,7 @@ def main():
     return report(failures)
 
 
+NO_SOLUTION = re.compile(r"(notification )?No solution; 5 lines in the results\.?")
 TIME = re.compile(r"\d{1,2}:\d{2}(:\d{2})?( [AP]M)?")
 PASTED_LINES = 10**6
 
