@@ -86,8 +86,11 @@ void EvaluatePairs(const Phrase& p, const FeatureData&, std::span<Value> out)
     for (std::size_t i = 1; i < l.size(); ++i) {
         up += l[i - 1] < l[i];
         down += l[i - 1] > l[i];
-        next += l[i] == l[i - 1] + 1;
-        before += l[i] + 1 == l[i - 1];
+        // Next in A-Z only: neighbouring code points beyond it (E acute,
+        // E circumflex; a capital and its small letter) are not.
+        const bool az = AlphabetIndex(l[i - 1]) < 26 && AlphabetIndex(l[i]) < 26;
+        next += az && l[i] == l[i - 1] + 1;
+        before += az && l[i] + 1 == l[i - 1];
     }
     out[0] = up;
     out[1] = down;
