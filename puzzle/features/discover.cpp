@@ -14,7 +14,7 @@
 #include "puzzle/features/base_rate.h"
 #include "puzzle/features/chance.h"
 #include "puzzle/features/families.h"
-#include "puzzle/features/first_lines.h"
+#include "puzzle/features/repeated_lines.h"
 #include "puzzle/features/family_rules.h"
 #include "puzzle/features/family_values.h"
 #include "puzzle/features/phrase.h"
@@ -180,19 +180,6 @@ void Rate(std::vector<FoundFeature>& features, const ColumnValues& samples, std:
     }
 }
 
-// Which right lines repeat a text that stood earlier: they hold the same
-// features as that line, so they are neither read again nor counted.
-std::vector<bool> RepeatedLines(std::string_view right)
-{
-    std::vector<bool> repeated;
-    FirstLines first;
-    ForEachBoxLine(right, [&](std::string_view line) {
-        repeated.push_back(!first.IsFirst(repeated.size(), line));
-        return true;
-    });
-    return repeated;
-}
-
 // The right column in pieces, one thread each: every candidate's solutions,
 // in column order, the first keptSolutions of them kept and all counted.
 // With `column` and `groups`, also the right phrases that alternate under
@@ -201,22 +188,19 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
            const AlternationGroups* groups, DiscoverOutcome& outcome)
 {
     const std::string_view right = *input.rightText;
-    const std::vector<bool> repeated = RepeatedLines(right);
-    outcome.rightLines = repeated.size();
     std::vector<std::size_t> members(Families().size(), 0);
     for (const FoundFeature& f : features) members[f.family] = Families()[f.family]->members(input.data);
     const std::size_t wanted = input.threads != 0 ? input.threads : std::max(1u, std::thread::hardware_concurrency());
     const std::size_t pieces = std::min(wanted, std::max<std::size_t>(right.size() / (64 * 1024), 1));
-    // Cut at line ends; each piece knows the number of its first line.
+    // Cut at line ends.
     struct Piece {
         std::string_view text;
-        std::size_t firstLine = 0;
         std::vector<std::size_t> counts;                  // by feature
         std::vector<std::vector<std::string_view>> kept;  // by feature
         std::vector<std::string_view> alternating;
     };
     std::vector<Piece> cut;
-    std::size_t start = 0, line = 0;
+    std::size_t start = 0;
     for (std::size_t p = 1; p <= pieces && start < right.size(); ++p) {
         std::size_t end = p == pieces ? right.size() : std::max(start, right.size() * p / pieces);
         if (end < right.size()) {
@@ -225,12 +209,15 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
         }
         Piece piece;
         piece.text = right.substr(start, end - start);
-        piece.firstLine = line;
-        line += static_cast<std::size_t>(std::count(piece.text.begin(), piece.text.end(), '\n'));
         cut.push_back(std::move(piece));
         start = end;
     }
-    const auto run = [&](Piece& piece) {
+    std::vector<std::string_view> texts;
+    for (const Piece& piece : cut) texts.push_back(piece.text);
+    const std::vector<std::vector<std::uint8_t>> repeated = RepeatedLines(texts);
+    outcome.rightLines = 0;
+    for (const auto& flags : repeated) outcome.rightLines += flags.size();
+    const auto run = [&](Piece& piece, const std::vector<std::uint8_t>& repeats) {
         piece.counts.assign(features.size(), 0);
         piece.kept.resize(features.size());
         PhraseReading reading;
@@ -238,10 +225,10 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
         for (std::size_t f = 0; f < members.size(); ++f) values[f].resize(members[f]);
         std::optional<GroupAlternation> alternation;
         if (groups != nullptr) alternation.emplace(*column, *groups);
-        std::size_t index = piece.firstLine;
+        std::size_t index = 0;
         ForEachBoxLine(piece.text, [&](std::string_view text) {
             if (input.cancel && (index & 1023) == 0 && input.cancel->load(std::memory_order_relaxed)) return false;
-            if (repeated[index++]) return true;
+            if (repeats[index++] != 0) return true;
             if (alternation && alternation->Alternates(text)) piece.alternating.push_back(text);
             const Phrase& phrase = reading.Read(text);
             for (std::size_t f = 0; f < members.size(); ++f) {
@@ -256,8 +243,8 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
         });
     };
     std::vector<std::thread> threads;
-    for (std::size_t p = 1; p < cut.size(); ++p) threads.emplace_back(run, std::ref(cut[p]));
-    if (!cut.empty()) run(cut[0]);
+    for (std::size_t p = 1; p < cut.size(); ++p) threads.emplace_back(run, std::ref(cut[p]), std::cref(repeated[p]));
+    if (!cut.empty()) run(cut[0], repeated[0]);
     for (std::thread& t : threads) t.join();
     for (const Piece& piece : cut) {
         outcome.groupSolutions.insert(outcome.groupSolutions.end(), piece.alternating.begin(), piece.alternating.end());

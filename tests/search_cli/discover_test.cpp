@@ -180,6 +180,25 @@ TEST_F(Discover, ControlCharactersShownInTheText)
     EXPECT_NE(json.out.find("\"phrase\":\"Ann\\ta\""), std::string::npos) << json.out;
 }
 
+// A right column long enough to be read in pieces, its lines repeated
+// across them: every thread count tells the same, each phrase once.
+TEST_F(Discover, RepeatedLinesOnceOnAnyNumberOfThreads)
+{
+    std::string right;
+    for (int i = 0; i < 40'000; ++i)
+        right += (i % 3 == 0 ? "Demi Lovato\n" : "Bob Dylan " + std::to_string(i % 1000) + "\n");
+    Write("long.txt", right);
+    const RunResult one = Discovered({"--left", "left.txt", "--right", "long.txt", "--json", "--threads", "1"});
+    EXPECT_NE(one.out.find("\"named\":\"vowels and Y\",\"letter_set\":\"AEIOUY\",\"misses\":[],"
+                           "\"solutions\":[\"Demi Lovato\"]}"),
+              std::string::npos)
+        << one.out.substr(0, 2000);
+    for (const char* threads : {"2", "7", "16"}) {
+        const RunResult run = Discovered({"--left", "left.txt", "--right", "long.txt", "--json", "--threads", threads});
+        EXPECT_EQ(run.out, one.out) << threads;
+    }
+}
+
 // A bad base list is an error, with nothing on standard output.
 TEST_F(Discover, BadBaseLists)
 {

@@ -1,0 +1,112 @@
+// Each piece's lines are hashed on a thread of their own; then the hashes
+// are shared out by their value, one share per thread, and each thread
+// walks every line in column order but keeps a table only of its share's:
+// the first line of each text is the first its table meets.
+#include "puzzle/features/repeated_lines.h"
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+#include "puzzle/box_lines.h"
+
+namespace vowlix::features {
+namespace {
+
+struct HashedLines {
+    std::vector<std::uint64_t> hashes;
+    std::vector<std::string_view> lines;
+};
+
+// Open addressing with linear probing, at most half full.
+class TextTable {
+public:
+    explicit TextTable(std::size_t most)
+    {
+        std::size_t size = 16;
+        while (size < 2 * most) size *= 2;
+        slots_.resize(size);
+    }
+
+    // True when `line` was there already; else it is kept.
+    bool Seen(std::uint64_t hash, std::string_view line)
+    {
+        if (2 * (used_ + 1) > slots_.size()) Grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (!slot.used) {
+                slot = {true, hash, line};
+                ++used_;
+                return false;
+            }
+            if (slot.hash == hash && slot.line == line) return true;
+        }
+    }
+
+private:
+    void Grow()
+    {
+        std::vector<Slot> old(2 * slots_.size());
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.used) continue;
+            std::size_t at = static_cast<std::size_t>(slot.hash) & mask;
+            while (slots_[at].used) at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
+    }
+
+    struct Slot {
+        bool used = false;
+        std::uint64_t hash = 0;
+        std::string_view line;
+    };
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+template <class Work>
+void OnThreads(std::size_t count, Work&& work)
+{
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < count; ++i) threads.emplace_back(work, i);
+    if (count != 0) work(0);
+    for (std::thread& t : threads) t.join();
+}
+
+}  // namespace
+
+std::vector<std::vector<std::uint8_t>> RepeatedLines(std::span<const std::string_view> pieces)
+{
+    std::vector<HashedLines> hashed(pieces.size());
+    OnThreads(pieces.size(), [&](std::size_t p) {
+        ForEachBoxLine(pieces[p], [&](std::string_view line) {
+            hashed[p].hashes.push_back(std::hash<std::string_view>{}(line));
+            hashed[p].lines.push_back(line);
+            return true;
+        });
+    });
+    std::size_t lines = 0;
+    std::vector<std::vector<std::uint8_t>> repeated(pieces.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        lines += hashed[p].lines.size();
+        repeated[p].assign(hashed[p].lines.size(), 0);
+    }
+    // Each share writes only its own lines' flags: bytes of their own.
+    const std::size_t shares = std::max<std::size_t>(pieces.size(), 1);
+    OnThreads(shares, [&](std::size_t share) {
+        TextTable table(lines / shares + 1);
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            const HashedLines& h = hashed[p];
+            for (std::size_t i = 0; i < h.lines.size(); ++i) {
+                if ((h.hashes[i] >> 40) % shares != share) continue;
+                repeated[p][i] = table.Seen(h.hashes[i], h.lines[i]);
+            }
+        }
+    });
+    return repeated;
+}
+
+}  // namespace vowlix::features
