@@ -107,6 +107,7 @@ std::string Decoded(ForEach forEach)
     char* at = out.data();
     forEach(
         [&](std::string_view run) {
+            if (run.empty()) return;
             std::memcpy(at, run.data(), run.size());
             at += run.size();
         },

@@ -177,6 +177,10 @@ TEST(TextEncoding, NulBytes)
     EXPECT_FALSE(HoldsNul("Anna\n"));
     EXPECT_TRUE(HoldsNul("An\0na"sv));
     EXPECT_FALSE(HoldsNul(""));
+    // An empty file's text may point at nothing.
+    EXPECT_FALSE(HoldsNul(std::string_view()));
+    EXPECT_EQ(DecodeToUtf8(std::string_view(), TextEncoding::Windows1252), "");
+    EXPECT_EQ(DecodeToUtf8(std::string_view(), TextEncoding::Utf16Le), "");
 }
 
 }  // namespace
