@@ -2,6 +2,7 @@
 #include "ui/qt/sliced_paste.h"
 
 #include <QElapsedTimer>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -18,6 +19,9 @@ namespace {
 // screen reader's bridge stops waiting for the reader's answer about a key.
 constexpr qsizetype kSliceUnits = 4096;
 constexpr qint64 kBurstNanoseconds = 20'000'000;
+// Lines at each end of a long selection taken out last: more than a box
+// shows.
+constexpr int kKeptBlocks = 200;
 
 bool IsLowSurrogate(QChar c) { return c.isLowSurrogate(); }
 
@@ -29,6 +33,17 @@ SlicedPaste::SlicedPaste(QPlainTextEdit& box, QString text) : QObject(&box), box
     removeFrom_ = cursor.selectionStart();
     removeTo_ = cursor.selectionEnd();
     at_ = removeFrom_;
+    // The editor's layout knows the widest line it has laid out, and measures
+    // every line again when that one narrows or goes: the lines it has laid
+    // out (those on screen, and the last ones) are taken out last, from a
+    // text that is short by then.
+    const QTextDocument& document = *box.document();
+    const int firstBlock = document.findBlock(removeFrom_).blockNumber();
+    const int lastBlock = document.findBlock(removeTo_).blockNumber();
+    if (lastBlock - firstBlock > 2 * kKeptBlocks) {
+        keepFrom_ = document.findBlockByNumber(firstBlock + kKeptBlocks).position();
+        keepTo_ = document.findBlockByNumber(lastBlock - kKeptBlocks).position();
+    }
     // The caret where the text goes, so that it stays out of the slices'
     // way until the end.
     QTextCursor caret(box.document());
@@ -73,14 +88,18 @@ void SlicedPaste::Burst()
     clock.start();
     QTextDocument& document = *box_.document();
     while (removeTo_ > removeFrom_ && clock.nsecsElapsed() < kBurstNanoseconds) {
-        int to = std::min(removeTo_, removeFrom_ + static_cast<int>(kSliceUnits));
-        if (to < removeTo_ && IsLowSurrogate(document.characterAt(to))) ++to;
+        // The middle first, then what is left at the ends (see keepFrom_).
+        const int from = keepTo_ > keepFrom_ ? keepFrom_ : removeFrom_;
+        const int end = keepTo_ > keepFrom_ ? keepTo_ : removeTo_;
+        int to = std::min(end, from + static_cast<int>(kSliceUnits));
+        if (to < end && IsLowSurrogate(document.characterAt(to))) ++to;
         Step([&](QTextCursor& cursor) {
-            cursor.setPosition(removeFrom_);
+            cursor.setPosition(from);
             cursor.setPosition(to, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         });
-        removeTo_ -= to - removeFrom_;
+        removeTo_ -= to - from;
+        if (keepTo_ > keepFrom_) keepTo_ -= to - from;
     }
     while (removeTo_ == removeFrom_ && next_ < text_.size() && clock.nsecsElapsed() < kBurstNanoseconds) {
         const qsizetype end = SliceEnd();

@@ -44,6 +44,7 @@ private:
     std::unique_ptr<InputHold> hold_;
     QTimer timer_;
     int removeFrom_ = 0, removeTo_ = 0;  // what is still to be taken out
+    int keepFrom_ = 0, keepTo_ = 0;      // its middle, taken out first
     int at_ = 0;                         // where the next slice goes
     qsizetype next_ = 0;                 // units of text_ put in so far
     bool started_ = false;

@@ -287,7 +287,12 @@ def paste_during_which_orca_answers(step, speech, failures, work):
             failures.append(f"the paste did not end: {characters(box)} characters of {len(text)}")
             return
         time.sleep(2)  # a key that went astray would be in by now
-        held = box.queryText().getText(0, -1)
+        # Read in pieces: the whole in one answer can outlast the bus's
+        # time for a reply in a slow build.
+        piece = 1 << 17
+        reader = box.queryText()
+        held = "".join(reader.getText(i, min(i + piece, len(text))) for i in range(0, len(text), piece))
+        held += reader.getText(len(text), -1)
         if held != text:
             first = next((i for i, (a, b) in enumerate(zip(held, text)) if a != b), min(len(held), len(text)))
             failures.append(f"the right column does not hold the pasted text: {len(held)} characters "
