@@ -177,6 +177,37 @@ public:
     std::vector<Event> log;
 };
 
+// A "solution" event with the line's index dropped from its fields.
+Event SolutionWithoutIndex(const Event& event)
+{
+    // The fields are "rule set index phrase": the index is the third.
+    const std::size_t first = event.text.find(' ');
+    const std::size_t second = event.text.find(' ', first + 1);
+    const std::size_t third = event.text.find(' ', second + 1);
+    return {event.kind, event.text.substr(0, second) + event.text.substr(third)};
+}
+
+// A piece's solutions, run by run, each as a "solution" event without its
+// line's index.
+class PieceSolutions final : public vowlix::SearchSink {
+public:
+    explicit PieceSolutions(const vowlix::PiecedSearch& search) : search_(&search), runs(search.Runs()) {}
+    void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool, std::string_view) override {}
+    void LeftPassed(std::int32_t, std::int64_t) override {}
+    void Solution(std::int32_t rule, std::int64_t set, std::size_t index, std::string_view phrase) override
+    {
+        const Event event{"solution", Fields(rule, set, static_cast<std::int64_t>(index)) + " " + std::string(phrase)};
+        runs[search_->RunPlace(rule, set)].push_back(SolutionWithoutIndex(event));
+    }
+    void NoSolution(std::int32_t, std::int64_t) override {}
+
+private:
+    const vowlix::PiecedSearch* search_;
+
+public:
+    std::vector<std::vector<Event>> runs;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -236,11 +267,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                                     data.ConsumeIntegralInRange<std::size_t>(1, 6));
         std::atomic<std::uint64_t> found{0};
         for (std::size_t k = 0; k < pieced.Pieces(); ++k) pieced.RunPiece(k, found);
+        // Each piece's solutions by run, put back in report order as
+        // vowlix-search does; a piece counts its lines from 0, so solutions
+        // are compared by their phrase alone.
+        std::vector<PieceSolutions> byPiece(pieced.Pieces(), PieceSolutions(pieced));
+        for (std::size_t k = 0; k < pieced.Pieces(); ++k) pieced.TellPiece(k, byPiece[k]);
         EventLog events;
-        pieced.Tell(events);
+        const auto tellRun = [&](std::size_t place) {
+            for (const PieceSolutions& piece : byPiece) {
+                events.log.insert(events.log.end(), piece.runs[place].begin(), piece.runs[place].end());
+            }
+        };
+        const std::size_t passed = pieced.TellUntilPassed(events);
+        if (passed < pieced.Runs()) tellRun(passed);
+        pieced.TellRest(passed, events, tellRun);
+        std::vector<Event> wanted = expected.events;
         std::uint64_t solutions = 0;
-        for (const Event& event : expected.events) solutions += event.kind == "solution";
-        FUZZ_CHECK(events.log == expected.events && found.load() == solutions);
+        for (Event& event : wanted) {
+            if (event.kind != "solution") continue;
+            ++solutions;
+            event = SolutionWithoutIndex(event);
+        }
+        FUZZ_CHECK(events.log == wanted && found.load() == solutions);
     }
     return 0;
 }

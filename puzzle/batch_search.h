@@ -138,7 +138,9 @@ public:
     {
         const BatchSearch& head = pieces.front();
         for (std::size_t place = passed; place < head.order_.size(); ++place) {
-            const auto [rule, s] = head.order_[place];
+            // Named, not bound: a lambda below reads them.
+            const int rule = head.order_[place].first;
+            const std::size_t s = head.order_[place].second;
             const RunOutcome& run = head.RunOf(rule, s);
             const auto setNumber = static_cast<std::int64_t>(s + 1);
             if (run.failedAt != 0) {
