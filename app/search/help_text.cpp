@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kOpening =
     "Usage: vowlix-search --left FILE (--right FILE | --dictionary LIST) [OPTION]...\n"
     "  or:  vowlix-search --discover --left FILE [--right FILE | --dictionary LIST]\n"
+    "         [--base FILE] [--categories FILE] [--misses N | --group N] [--all]\n"
     "Finds the phrases of a right column that share what every phrase of a left\n"
     "column shares: as many letters of a set, or letters of the set and other\n"
     "letters in turn. Each file holds one phrase per line. The output is the\n"
@@ -24,7 +25,8 @@ constexpr std::string_view kClose =
     "With --discover nothing needs to be guessed: vowlix-search looks for what the\n"
     "left phrases share (letter sets, the sets puzzle setters use such as vowels\n"
     "or Roman numerals, and other features of letters and words) and lists the\n"
-    "rarest first, each with the right phrases that share it.\n"
+    "rarest first, each with the right phrases that share it. How rare a feature\n"
+    "is: how often random phrases drawn from a word list (--base) hold it too.\n"
     "\n"
 #ifdef _WIN32
     "Dic.ini, which names the word lists, is read from the program's folder.\n"
@@ -36,7 +38,8 @@ constexpr std::string_view kClose =
     "A Dic.ini longer than 1 MiB is not read: every list then has its default name.\n"
     "\n"
     "Exit status: 0 when there is a solution, 1 when there is none, 2 on an error.\n"
-    "With --discover and no right column: 0 when something holds, else 1.\n";
+    "With --discover and no right column: 0 when some feature stands out (fewer\n"
+    "than 1 in 1,000 random columns would share it), else 1.\n";
 
 // Where an option's description starts, and the last column it may fill.
 constexpr std::size_t kDescriptionColumn = 22;
