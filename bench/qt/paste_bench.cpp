@@ -7,8 +7,9 @@
 // The key goes in as a keyboard's does, through the event loop, which runs
 // until the box holds the pasted text. Prints the paste's time (to the box
 // painted), the longest time the window's thread was held without handling
-// its events, the next Search click's time, and the growth of resident
-// memory.
+// its events, the next Search click's time, the growth of resident memory,
+// and the time of one undo of the paste (Ctrl+Z), which Qt's undo takes in
+// one go.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -128,8 +129,13 @@ int main(int argc, char** argv)
     click.start();
     if (!bare) form->SearchBtn->click();
     const double clickMs = bare ? 0 : click.nsecsElapsed() / 1e6;
-    std::printf("%s paste_ms=%.0f hold_ms=%.0f click_ms=%.1f rss_growth_mib=%.0f peak_mib=%.0f blocks=%d\n",
-                target.c_str(), pasteMs, longestHold / 1e6, clickMs, after.first - before.first, after.second,
-                box->document()->blockCount());
+    const int blocks = box->document()->blockCount();
+    QElapsedTimer undo;
+    undo.start();
+    box->undo();
+    const double undoMs = undo.nsecsElapsed() / 1e6;
+    std::printf(
+        "%s paste_ms=%.0f hold_ms=%.0f click_ms=%.1f rss_growth_mib=%.0f peak_mib=%.0f undo_ms=%.0f blocks=%d\n",
+        target.c_str(), pasteMs, longestHold / 1e6, clickMs, after.first - before.first, after.second, undoMs, blocks);
     return 0;
 }
