@@ -1,5 +1,6 @@
 // The bitmap of line numbers and the open-addressing tables of texts.
 #include "app/search/written_lines.h"
+#include "puzzle/mix64.h"
 
 #include <bit>
 #include <cstring>
@@ -9,15 +10,6 @@ namespace {
 
 // 128 KiB: most searches that print many lines need more, few need less.
 constexpr std::size_t kFirstSlots = 16 * 1024;
-
-std::uint64_t Mix(std::uint64_t x)
-{
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9u;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBu;
-    return x ^ (x >> 31);
-}
 
 }  // namespace
 
@@ -36,7 +28,7 @@ std::uint64_t WrittenLines::Hash(std::string_view text)
     }
     std::uint64_t word = 0;
     std::memcpy(&word, p, left);
-    return Mix(hash ^ word);
+    return Mix64(hash ^ word);
 }
 
 WrittenLines::WrittenLines(std::string_view text)

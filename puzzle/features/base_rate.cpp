@@ -4,18 +4,14 @@
 
 #include <algorithm>
 
+#include "puzzle/mix64.h"
+
 namespace vowlix::features {
 namespace {
 
 class SplitMix {
 public:
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t Next() { return Mix64(state_ += 0x9E3779B97F4A7C15ull); }
     // Below `bound` (not 0), without the bias of a plain remainder worth
     // noticing for lists of up to millions of lines.
     std::size_t Below(std::size_t bound)

@@ -8,6 +8,7 @@
 #include "puzzle/box_lines.h"
 #include "puzzle/char_text.h"
 #include "puzzle/features/phrase.h"
+#include "puzzle/mix64.h"
 
 namespace vowlix::features {
 
@@ -15,27 +16,18 @@ namespace {
 
 constexpr Char kNone = kInvalidByte + 0x100;  // no letter dropped or added
 
-std::uint64_t Mix(std::uint64_t x)
-{
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9u;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBu;
-    return x ^ (x >> 31);
-}
-
 // A string's hash, read forwards or backwards.
 template <class It>
 std::uint64_t SequenceHash(It first, It last)
 {
     std::uint64_t h = 0x9E3779B97F4A7C15u;
     for (; first != last; ++first) h = (h ^ *first) * 0x100000001B3u;
-    return Mix(h);
+    return Mix64(h);
 }
 
 // A bag's hash: the same for every order of the letters, and changed by one
 // letter more or less in one step.
-std::uint64_t LetterHash(Char c) { return Mix(c + 0x51ED27u); }
+std::uint64_t LetterHash(Char c) { return Mix64(c + 0x51ED27u); }
 std::uint64_t BagHash(std::span<const Char> letters)
 {
     std::uint64_t h = 0;
