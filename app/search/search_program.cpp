@@ -10,7 +10,6 @@
 
 #include "app/search/command_line.h"
 #include "app/search/discover_output.h"
-#include "app/search/discovery_data.h"
 #include "app/search/help_text.h"
 #include "app/search/output_stream.h"
 #include "app/search/piece_threads.h"
@@ -18,6 +17,8 @@
 #include "app/search/property_report.h"
 #include "app/search/search_output.h"
 #include "app/search/word_lists.h"
+#include "dict/base_list.h"
+#include "dict/word_categories.h"
 #include "platform/ini_file.h"
 #include "platform/text_encoding.h"
 #include "platform/usable_cores.h"
@@ -291,18 +292,9 @@ std::string PropertyList()
     return list;
 }
 
-// The largest base word list read: far beyond any word list, short of
-// what would stall the machine.
-constexpr std::uint64_t kBaseListLimit = 256ull << 20;
-
 // Discovery's base word list: --base, else the first of the usual places
 // that holds one. Empty lines when there is none (a note says so); an
 // error's line in `error`.
-struct BaseList {
-    std::optional<features::Lexicon> lexicon;  // holds the list's text
-    std::vector<std::string_view> lines;       // its words' lines
-};
-
 bool ReadBaseList(const Options& options, BaseList& base, std::string& error)
 {
     const std::optional<std::string> name = options.base ? options.base : FindBaseList();
@@ -310,32 +302,9 @@ bool ReadBaseList(const Options& options, BaseList& base, std::string& error)
         WriteError("vowlix-search: no base word list (--base FILE names one): features ranked by fewest solutions\n");
         return true;
     }
-    const FileRead read = ReadWholeFile(*name, FileKinds::Streams, kBaseListLimit);
-    if (read.error != ReadError::None) {
-        error = FormatText("--base %s: %s", {Shown(*name), ReadErrorText(read.error)});
-        return false;
-    }
-    // Read in its encoding as the columns are; a binary file is refused,
-    // as no word list holds a NUL.
-    const std::string_view bytes = read.text.Text();
-    const FoundEncoding found = FindEncoding(bytes, options.encoding, true);
-    std::string decoded;
-    std::string_view text = bytes.substr(found.markBytes);
-    if (found.encoding != TextEncoding::Utf8) {
-        decoded = DecodeToUtf8(text, found.encoding);
-        text = decoded;
-    }
-    if (HoldsNul(text)) {
-        error = FormatText("--base %s: looks binary (it holds NUL bytes), not a word list", {Shown(*name)});
-        return false;
-    }
-    base.lexicon.emplace(text);
-    if (base.lexicon->Lines() == 0) {
-        error = FormatText("--base %s: holds no word", {Shown(*name)});
-        return false;
-    }
-    for (std::size_t i = 0; i < base.lexicon->Lines(); ++i) base.lines.push_back(base.lexicon->Line(i));
-    return true;
+    const std::string why = vowlix::ReadBaseList(*name, options.encoding, base);
+    if (!why.empty()) error = FormatText("--base %s: %s", {Shown(*name), why});
+    return why.empty();
 }
 
 // Runs discovery and writes its outcome once it is complete. True when it

@@ -41,16 +41,4 @@ WordListName FindWordList(int index, const std::string* dicIni)
     return name;
 }
 
-std::optional<std::string> FindBaseList()
-{
-    const WordListName large = FindWordList(2, nullptr);
-    if (!large.fromDefault && !large.fileName.empty() && FileExists(large.fileName)) return large.fileName;
-    const std::string beside = FolderPart(Application->ExeName()) + "words.txt";
-    if (FileExists(beside)) return beside;
-#ifndef _WIN32
-    if (FileExists("/usr/share/dict/words")) return std::string("/usr/share/dict/words");
-#endif
-    return std::nullopt;
-}
-
 }  // namespace vowlix::search

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,10 +24,5 @@ struct WordListName {
 // `dicIni`, from the Dic.ini the window reads, through a TDic; with it,
 // that file read the same way. Needs vowlix::Application.
 WordListName FindWordList(int index, const std::string* dicIni);
-
-// Discovery's base word list, where none is named: the large word list
-// Dic.ini names, when it names one that exists; else words.txt beside the
-// program; else the system's word list. None when none of them exists.
-std::optional<std::string> FindBaseList();
 
 }  // namespace vowlix::search

@@ -22,6 +22,7 @@
 #include "ui/link_settings.h"
 #include "ui/qt/accessible_factory.h"
 #include "ui/qt/control_factory.h"
+#include "ui/qt/discovery_menu.h"
 #include "ui/qt/layout_scale.h"
 #include "ui/qt/memo.h"
 #include "ui/qt/qt_looks.h"
@@ -89,6 +90,12 @@ TForm1::TForm1(QWidget* parent)
     }
     if (!chain.empty()) Control<QWidget>(controls_, chain.front()->name)->setFocus();
 
+    Discovery = new DiscoveryRunner({*RulesBox, *LettersMemo, *TestList1, *TestList2, *ResultsMemo}, *this);
+    // Nor does a discovery start while a search's notice is open or a box
+    // takes a long paste.
+    Discovery->SetBusy([this] { return searching_ || Pasting(); });
+    new DiscoveryMenu(*this, *Discovery, {ResultsMemo, TestList1, TestList2});
+
     connect(SearchBtn, &QPushButton::clicked, this, [this] { RunEventHandler([this] { SearchBtnClick(SearchBtn); }); });
     connect(StaticText1, &LinkLabel::clicked, this,
             [this] { RunEventHandler([this] { StaticText1Click(StaticText1); }); });
@@ -96,15 +103,22 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::StaticText1Click(QObject* /*Sender*/) { OpenUrl(kLinkAddress); }
 
+bool TForm1::Pasting() const
+{
+    for (QWidget* control : controls_) {
+        if (const auto* memo = dynamic_cast<const Memo*>(control); memo != nullptr && memo->Pasting()) return true;
+    }
+    return false;
+}
+
 void TForm1::SearchBtnClick(QObject* /*Sender*/)
 {
     // One search at a time: a press that reaches Search while a notice is
     // open (an assistive technology's action) starts none; nor does one
     // while a box takes a long paste, whose text is not all in yet.
-    if (searching_) return;
-    for (QWidget* control : controls_) {
-        if (const auto* memo = dynamic_cast<const Memo*>(control); memo != nullptr && memo->Pasting()) return;
-    }
+    if (searching_ || Pasting()) return;
+    // The two never write into the results box at once.
+    Discovery->Stop(false);
     searching_ = true;
     const QPointer<TForm1> alive(this);
     {

@@ -11,6 +11,7 @@
 #include "puzzle/rules.h"
 #include "ui/qt/announcer.h"
 #include "ui/qt/check_list_box.h"
+#include "ui/qt/discovery_runner.h"
 #include "ui/qt/link_label.h"
 #include "ui/qt/search_window.h"
 
@@ -39,8 +40,12 @@ public:
     void StaticText1Click(QObject* Sender);
     // Runs the search on the four inputs as they are now and writes the
     // report into ResultsMemo; each solution is also shown as a notice.
-    // Does nothing while a search runs.
+    // Does nothing while a search runs; stops a discovery that runs.
     void SearchBtnClick(QObject* Sender);
+
+    // Finds the property the left column's phrases share, off the window's
+    // thread (discovery_menu.h gives the command).
+    DiscoveryRunner* Discovery;
 
     // Replaces the modal message box that shows the search's notices; the
     // replacement counts as closed by the user when it returns.
@@ -60,6 +65,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Whether a box is taking a long paste, whose text is not all in yet.
+    bool Pasting() const;
     // Centres the window with its frame on its screen, inside the screen's
     // work area; the layout is drawn smaller where it would not fit there.
     void PlaceOnScreen();

@@ -38,6 +38,9 @@ RULE_1 = "1:  Vowel counts per word (total and by letter) check box not checked.
 RULE_2 = "2: Vowel and non-vowels (consonants) alternate in de-blanked phrase. check box not checked."
 RULES = ["Rules.", "list.", RULE_1]
 LETTERS = ["Letter sets to test text.", "aeiou."]
+FIND = "Find the shared property"
+FINDING = "notification Finding the shared property..."
+FOUND = "notification Found "
 FORWARD = [SEARCH, RESULTS, INSTRUCTIONS, LEFT, RIGHT, RULES, LETTERS, PUZZLE]
 
 UTTERANCE = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)$")
@@ -146,6 +149,12 @@ def main():
             failures.append(f"{what}: expected {expected}, Orca said {speech.update()[since:]}")
         return heard
 
+    def hear_one(what, matches, since):
+        heard = wait_for(lambda: any(matches(said) for said in speech.update()[since:]), STEP_SECONDS)
+        if not heard:
+            failures.append(f"{what}: Orca said {speech.update()[since:]}")
+        return heard
+
     env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     # Qt's accessibility bridge holds a copy of each key event until the
     # screen reader has answered for it, and frees none still waiting
@@ -199,6 +208,14 @@ def main():
         step("Return", ["Vowlix frame."] + SEARCH)
         step("Tab", ["Results text.", "Letter count rule 1, letter set 1, failed at word 2 (Jude Law)"])
         step("Down", ["Letter count rule 1, letter set 2, failed at word 2 (Jude Law)"])
+        # Finding the shared property: the first item of the box's menu,
+        # said as the menu opens, Escape back, then the command's key;
+        # "Finding..." and the end are said as the work starts and ends.
+        step("Menu", [FIND + "."])
+        step("Escape", [])
+        since = len(speech.update())
+        step("ctrl+shift+f", [FINDING])
+        hear_one("the end of the work", lambda said: said.startswith(FOUND), since)
 
         # Backspace says what it took out; before, the toolkit told blanks
         # and Orca said "space" whatever went.

@@ -11,9 +11,8 @@
 
 #include "platform/whole_file.h"
 #include "puzzle/features/categories.h"
-#include "puzzle/features/lexicon.h"
 
-namespace vowlix::search {
+namespace vowlix {
 
 struct WordCategories {
     std::optional<features::Categories> categories;
@@ -28,4 +27,4 @@ WordCategories LoadWordCategories();
 // Reads the categories file `name`; an error's line in `error`.
 std::optional<features::Categories> ReadWordCategories(const std::string& name, std::string& error);
 
-}  // namespace vowlix::search
+}  // namespace vowlix

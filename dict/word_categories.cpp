@@ -1,5 +1,5 @@
 // Finding and reading the word categories.
-#include "app/search/discovery_data.h"
+#include "dict/word_categories.h"
 
 #include "platform/application.h"
 #include "platform/file_exists.h"
@@ -7,7 +7,7 @@
 #include "puzzle/features/wordnet.h"
 #include "puzzle/format_text.h"
 
-namespace vowlix::search {
+namespace vowlix {
 namespace {
 
 #ifndef _WIN32
@@ -68,4 +68,4 @@ WordCategories LoadWordCategories()
     return found;
 }
 
-}  // namespace vowlix::search
+}  // namespace vowlix
