@@ -71,7 +71,8 @@ void DiscoveryRunner::Write(const std::vector<std::string>& lines)
     QtSearchWindow window(controls_, noNotice_);
     window.ClearResults();
     window.AppendResults(lines);
-    window.PutCaretAtReportStart();
+    // The caret and the view at the start, where the rarest feature is.
+    controls_.results.moveCursor(QTextCursor::Start);
 }
 
 }  // namespace vowlix

@@ -209,13 +209,13 @@ def main():
         step("Tab", ["Results text.", "Letter count rule 1, letter set 1, failed at word 2 (Jude Law)"])
         step("Down", ["Letter count rule 1, letter set 2, failed at word 2 (Jude Law)"])
         # Finding the shared property: the first item of the box's menu,
-        # said as the menu opens, Escape back, then the command's key;
+        # said as the menu opens, chosen with Return, then the command's key;
         # "Finding..." and the end are said as the work starts and ends.
         step("Menu", [FIND + "."])
-        step("Escape", [])
-        since = len(speech.update())
-        step("ctrl+shift+f", [FINDING])
-        hear_one("the end of the work", lambda said: said.startswith(FOUND), since)
+        for keys in ("Return", "ctrl+shift+f"):
+            since = len(speech.update())
+            if step(keys, [FINDING]):
+                hear_one(f"{keys}: the end of the work", lambda said: said.startswith(FOUND), since)
 
         # Backspace says what it took out; before, the toolkit told blanks
         # and Orca said "space" whatever went.
