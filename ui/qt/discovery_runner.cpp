@@ -8,15 +8,12 @@
 #include "ui/discovery_texts.h"
 
 namespace vowlix {
-namespace {
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 DiscoveryRunner::DiscoveryRunner(const QtSearchWindow::Controls& controls, QWidget& window)
-    : QObject(&window), controls_(controls), announcer_(window)
+    : QObject(&window), controls_(controls), starting_(new Announcer(&window)), ending_(new Announcer(&window))
 {
+    starting_->setObjectName(QStringLiteral("DiscoveryStarting"));
+    ending_->setObjectName(QStringLiteral("DiscoveryEnding"));
 }
 
 DiscoveryRunner::~DiscoveryRunner()
@@ -39,8 +36,7 @@ void DiscoveryRunner::Start()
         QMetaObject::invokeMethod(
             this, [this, run, report = std::move(report)] { Finish(run, report); }, Qt::QueuedConnection);
     });
-    Write({std::string(kFindingText)});
-    announcer_.Say(ToQString(kFindingText));
+    Write({std::string(kFindingText)}, std::string(kFindingText), *starting_);
     emit runningChanged(true);
 }
 
@@ -51,8 +47,7 @@ void DiscoveryRunner::Stop(bool tell)
     worker_.join();
     ++run_;
     if (tell) {
-        Write({std::string(kFindingStoppedText)});
-        announcer_.Say(ToQString(kFindingStoppedText));
+        Write({std::string(kFindingStoppedText)}, std::string(kFindingStoppedText), *ending_);
     }
     emit runningChanged(false);
 }
@@ -61,18 +56,19 @@ void DiscoveryRunner::Finish(unsigned run, const DiscoveryReport& report)
 {
     if (run != run_ || !Running()) return;
     worker_.join();
-    Write(report.lines);
-    announcer_.Say(ToQString(report.summary));
+    Write(report.lines, report.summary, *ending_);
     emit runningChanged(false);
 }
 
-void DiscoveryRunner::Write(const std::vector<std::string>& lines)
+void DiscoveryRunner::Write(const std::vector<std::string>& lines, const std::string& said, Announcer& by)
 {
-    QtSearchWindow window(controls_, noNotice_);
+    const QtSearchWindow::Controls& c = controls_;
+    QtSearchWindow window({c.rules, c.letterSets, c.leftPhrases, c.rightPhrases, c.results, by}, noNotice_);
     window.ClearResults();
     window.AppendResults(lines);
     // The caret and the view at the start, where the rarest feature is.
     controls_.results.moveCursor(QTextCursor::Start);
+    window.Announce(said);
 }
 
 }  // namespace vowlix

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "ui/discovery_click.h"
-#include "ui/qt/announcement.h"
+#include "ui/qt/announcer.h"
 #include "ui/qt/search_window.h"
 
 namespace vowlix {
@@ -38,11 +38,16 @@ signals:
 
 private:
     void Finish(unsigned run, const DiscoveryReport& report);
-    void Write(const std::vector<std::string>& lines);
+    // Writes `lines` into the results box, then says `said` through `by`.
+    void Write(const std::vector<std::string>& lines, const std::string& said, Announcer& by);
 
     QtSearchWindow::Controls controls_;
     NoticeAction noNotice_;
-    Announcer announcer_;
+    // One for the start and one for the end: a screen reader reads a
+    // notification's text some time after it shows, so one notification
+    // told the end at once would lose the start's text.
+    Announcer* starting_;
+    Announcer* ending_;
     std::function<bool()> busy_;
     std::thread worker_;
     std::atomic<bool> cancel_{false};

@@ -90,7 +90,8 @@ TForm1::TForm1(QWidget* parent)
     }
     if (!chain.empty()) Control<QWidget>(controls_, chain.front()->name)->setFocus();
 
-    Discovery = new DiscoveryRunner({*RulesBox, *LettersMemo, *TestList1, *TestList2, *ResultsMemo}, *this);
+    Discovery =
+        new DiscoveryRunner({*RulesBox, *LettersMemo, *TestList1, *TestList2, *ResultsMemo, *announcer_}, *this);
     // Nor does a discovery start while a search's notice is open or a box
     // takes a long paste.
     Discovery->SetBusy([this] { return searching_ || Pasting(); });
