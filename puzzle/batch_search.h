@@ -108,6 +108,14 @@ public:
         }
     }
 
+    // Lets the kept solutions go once TellSolutions has told them: the
+    // runs' outcomes stay for TellUntilPassed and TellRest.
+    void ForgetSolutions()
+    {
+        solutionLines_ = {};
+        for (RunOutcome& run : runs_) run.solutions = {};
+    }
+
     // Tells, as one search over the whole right column would, the kept
     // outcomes of searches whose right columns are its consecutive pieces,
     // in two parts around the solutions of the first run that passes the
@@ -148,9 +156,8 @@ public:
                 continue;
             }
             if (place != passed) sink.LeftPassed(rule, setNumber);
-            const bool solved = std::any_of(pieces.begin(), pieces.end(), [&](const BatchSearch& piece) {
-                return !piece.RunOf(rule, s).solutions.empty();
-            });
+            const bool solved = std::any_of(pieces.begin(), pieces.end(),
+                                            [&](const BatchSearch& piece) { return piece.RunOf(rule, s).solved; });
             if (!solved) {
                 sink.NoSolution(rule, setNumber);
             } else if (place != passed) {
@@ -187,6 +194,7 @@ private:
         std::int64_t failedAt = 0;  // word number of the first failure, 0 for none
         std::string_view failedPhrase;
         std::vector<std::uint32_t> solutions;  // places in solutionLines_
+        bool solved = false;                   // a solution was kept, whether forgotten since or not
     };
 
     // Keeps right line `index` as a solution of `run`: the line goes into
@@ -200,6 +208,7 @@ private:
             solutionLines_.emplace_back(index, phrase);
         }
         run.solutions.push_back(static_cast<std::uint32_t>(solutionLines_.size() - 1));
+        run.solved = true;
         // The count goes out now and then: one shared counter for every
         // solution would be fought over by the threads.
         if (found_ != nullptr && ++unreported_ == 4096) {

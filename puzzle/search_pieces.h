@@ -41,6 +41,9 @@ public:
     // order, each with its line's index within the piece: Solution calls
     // alone. Pieces may be told at the same time, each on a thread.
     void TellPiece(std::size_t k, SearchSink& sink) const { searches_[k].TellSolutions(sink); }
+    // Lets piece `k`'s solutions go once told; the runs are told all the
+    // same.
+    void ForgetPiece(std::size_t k) { searches_[k].ForgetSolutions(); }
     // Tells the whole outcome in report order in two parts, each piece's
     // solutions left out. TellUntilPassed tells the runs up to the first
     // that passes the left column, its LeftPassed included, once piece 0

@@ -57,6 +57,7 @@ void RunPiecedSearch(PiecedSearch& search, std::size_t threads, PieceFormatter& 
     RunOnThreads(threads, pieces, [&](std::size_t k) {
         search.RunPiece(k, found);
         format.Format(search, k, texts[k]);
+        search.ForgetPiece(k);
         if (!writeAsDone) return;
         formatted[k].store(true);
         // One thread writes at a time; one that finds another writing
