@@ -19,7 +19,8 @@ public:
     virtual void Append(const std::string& line) = 0;
 };
 
-// Report lines; a CR (13) stands inside the solution and no-solution lines.
+// The one table of report lines; a CR (13) stands inside the solution and
+// no-solution lines.
 inline constexpr std::string_view kTrueFalseFailure = "True/False rule %d, letter set %d, failed at word %d (%s)";
 inline constexpr std::string_view kCountFailure = "Letter count rule %d, letter set %d, failed at word %d (%s)";
 inline constexpr std::string_view kLeftColumnPassed =
@@ -27,6 +28,14 @@ inline constexpr std::string_view kLeftColumnPassed =
 inline constexpr std::string_view kSolution = "Solution!!\rRule %d with letter set %d, word %s passes tests)";
 inline constexpr std::string_view kNoSolution =
     "No solution found\rRule %d with letter set %d, failed all right column phrases.";
+// The same four lines for a phrase property (vowlix-search's --property),
+// the property named where a rule line names the rule and set.
+inline constexpr std::string_view kPropertyFailure = "Property \"%s\", failed at word %d (%s)";
+inline constexpr std::string_view kPropertyPassed =
+    "Property \"%s\", passes all left column phrases, now check possible solution words";
+inline constexpr std::string_view kPropertySolution = "Solution!!\rProperty \"%s\", word %s passes tests)";
+inline constexpr std::string_view kPropertyNoSolution =
+    "No solution found\rProperty \"%s\", failed all right column phrases.";
 
 // Writes the outcome into `report` as its lines, and shows each solution's
 // line through `notice` once it is appended. The report is emptied when the

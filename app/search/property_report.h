@@ -12,15 +12,6 @@
 
 namespace vowlix::search {
 
-// A CR (13) stands inside the solution and no-solution lines, as in the
-// rule lines; %s first is the property's name.
-inline constexpr std::string_view kPropertyFailure = "Property \"%s\", failed at word %d (%s)";
-inline constexpr std::string_view kPropertyPassed =
-    "Property \"%s\", passes all left column phrases, now check possible solution words";
-inline constexpr std::string_view kPropertySolution = "Solution!!\rProperty \"%s\", word %s passes tests)";
-inline constexpr std::string_view kPropertyNoSolution =
-    "No solution found\rProperty \"%s\", failed all right column phrases.";
-
 class PropertyReport final : public PropertySink {
 public:
     explicit PropertyReport(Report& report) : report_(report) {}
