@@ -23,10 +23,11 @@
 namespace vowlix::features {
 namespace {
 
-std::string Repeated(std::string_view piece, std::size_t characters, std::size_t piecesCharacters)
+// `piece`, of `pieceCharacters` characters, repeated to at least `characters`.
+std::string Repeated(std::string_view piece, std::size_t characters, std::size_t pieceCharacters)
 {
     std::string text;
-    for (std::size_t n = 0; n < characters; n += piecesCharacters) text += piece;
+    for (std::size_t n = 0; n < characters; n += pieceCharacters) text += piece;
     return text;
 }
 
@@ -104,7 +105,7 @@ const std::vector<Case>& Cases()
         {"10^5 characters of words", Repeated("abcdefghi ", 100000, 10)},
         {"one word of 10^5 letters", Repeated("He", 100000, 2)},
         {"10^5 characters of everything",
-         Repeated("Caf\xC3\xA9, e\xCC\x81t\xC3\xA9 \xFF 12 \xC3\x9F\xCE\xB1!", 100000, 20)},
+         Repeated("Caf\xC3\xA9, e\xCC\x81t\xC3\xA9 \xFF 12 \xC3\x9F\xCE\xB1!", 100000, 19)},
         {"a short phrase after the long ones", "ok"},
         {"a word of the list backwards", "god"},
         {"a word of the list, backwards a word", "stressed"},
