@@ -7,15 +7,11 @@
 #include <functional>
 
 #include "app/search/piece_text.h"
+#include "puzzle/run_on_threads.h"
 #include "puzzle/search_pieces.h"
 #include "puzzle/search_sink.h"
 
 namespace vowlix::search {
-
-// Runs work(k) for every k below `tasks` on `threads` threads, this one
-// and new ones, each taking the next k in turn, and returns when all are
-// done. What a call throws is thrown here once all have stopped.
-void RunOnThreads(std::size_t threads, std::size_t tasks, const std::function<void(std::size_t)>& work);
 
 // Searches every piece on `threads` threads, each piece's solutions
 // formatted through `format` on its thread as soon as it is done; then tells

@@ -19,6 +19,7 @@
 #include "puzzle/features/family_values.h"
 #include "puzzle/features/phrase.h"
 #include "puzzle/left_column.h"
+#include "puzzle/run_on_threads.h"
 #include "puzzle/phrase_properties.h"
 
 namespace vowlix::features {
@@ -242,10 +243,7 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
             return true;
         });
     };
-    std::vector<std::thread> threads;
-    for (std::size_t p = 1; p < cut.size(); ++p) threads.emplace_back(run, std::ref(cut[p]), std::cref(repeated[p]));
-    if (!cut.empty()) run(cut[0], repeated[0]);
-    for (std::thread& t : threads) t.join();
+    RunOnThreads(cut.size(), cut.size(), [&](std::size_t p) { run(cut[p], repeated[p]); });
     for (const Piece& piece : cut) {
         outcome.groupSolutions.insert(outcome.groupSolutions.end(), piece.alternating.begin(), piece.alternating.end());
         for (std::size_t i = 0; i < features.size(); ++i) {

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 
 #include "puzzle/box_lines.h"
+#include "puzzle/run_on_threads.h"
 
 namespace vowlix::features {
 namespace {
@@ -67,21 +67,12 @@ private:
     std::size_t used_ = 0;
 };
 
-template <class Work>
-void OnThreads(std::size_t count, Work&& work)
-{
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < count; ++i) threads.emplace_back(work, i);
-    if (count != 0) work(0);
-    for (std::thread& t : threads) t.join();
-}
-
 }  // namespace
 
 std::vector<std::vector<std::uint8_t>> RepeatedLines(std::span<const std::string_view> pieces)
 {
     std::vector<HashedLines> hashed(pieces.size());
-    OnThreads(pieces.size(), [&](std::size_t p) {
+    RunOnThreads(pieces.size(), pieces.size(), [&](std::size_t p) {
         ForEachBoxLine(pieces[p], [&](std::string_view line) {
             hashed[p].hashes.push_back(std::hash<std::string_view>{}(line));
             hashed[p].lines.push_back(line);
@@ -96,7 +87,7 @@ std::vector<std::vector<std::uint8_t>> RepeatedLines(std::span<const std::string
     }
     // Each share writes only its own lines' flags: bytes of their own.
     const std::size_t shares = std::max<std::size_t>(pieces.size(), 1);
-    OnThreads(shares, [&](std::size_t share) {
+    RunOnThreads(shares, shares, [&](std::size_t share) {
         TextTable table(lines / shares + 1);
         for (std::size_t p = 0; p < pieces.size(); ++p) {
             const HashedLines& h = hashed[p];
