@@ -2,6 +2,7 @@
 // its evaluation in a family_*.cpp.
 #include "puzzle/features/families.h"
 
+#include "puzzle/features/family_compare.h"
 #include "puzzle/features/family_letters.h"
 #include "puzzle/features/family_lists.h"
 #include "puzzle/features/family_places.h"
@@ -28,17 +29,25 @@ constexpr const Family* kFamilies[] = {
     &kLetterAtPlace,
     &kWordStarts,
     &kWordEnds,
+    &kMiddleLetter,
+    &kMiddleInSet,
     &kLength,
     &kWordCount,
     &kWordLengths,
     &kRuns,
     &kPairs,
     &kLetterOrder,
+    &kVowelPattern,
+    &kSetAgainstRest,
+    &kSetAgainstSet,
     &kDoubled,
     &kUses,
     &kMostUses,
     &kTallies,
     &kIsogram,
+    &kDoubledInSet,
+    &kRepeatedRun,
+    &kListItem,
     &kListTiled,
     &kListBegins,
     &kListHolds,

@@ -27,6 +27,17 @@ constexpr std::uint32_t LetterBits(std::string_view letters)
     return bits;
 }
 
+// Each named set of ClassCount() as bits.
+inline const std::vector<std::uint32_t>& ClassBits()
+{
+    static const std::vector<std::uint32_t> bits = [] {
+        std::vector<std::uint32_t> all;
+        for (std::size_t s = 0; s < ClassCount(); ++s) all.push_back(LetterBits(NamedSets()[s].letters));
+        return all;
+    }();
+    return bits;
+}
+
 // "vowels (AEIOU)".
 inline std::string ClassText(std::size_t set)
 {

@@ -10,16 +10,6 @@
 namespace vowlix::features {
 namespace {
 
-const std::vector<std::uint32_t>& ClassBits()
-{
-    static const std::vector<std::uint32_t> bits = [] {
-        std::vector<std::uint32_t> all;
-        for (std::size_t s = 0; s < ClassCount(); ++s) all.push_back(LetterBits(NamedSets()[s].letters));
-        return all;
-    }();
-    return bits;
-}
-
 std::size_t CountMembers(const FeatureData&) { return 26 + ClassCount(); }
 
 void EvaluateCount(const Phrase& phrase, const FeatureData&, std::span<Value> out)

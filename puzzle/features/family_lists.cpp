@@ -128,6 +128,19 @@ void EvaluateHolds(const Phrase& p, const FeatureData&, std::span<Value> out)
     }
 }
 
+void EvaluateItem(const Phrase& p, const FeatureData&, std::span<Value> out)
+{
+    const std::span<const Char> letters = p.Letters();
+    for (std::size_t l = 0; l < Lists().size(); ++l) {
+        bool item = false;
+        if (!letters.empty()) {
+            ForEachItemAt(letters, 0, Lists()[l], ListBuckets()[l],
+                          [&](std::size_t, std::size_t length) { item = item || length == letters.size(); });
+        }
+        out[l] = item;
+    }
+}
+
 std::string TiledName(std::size_t member, Agreement, Value, const FeatureData&)
 {
     return "spelled wholly with " + Lists()[member].name;
@@ -145,10 +158,16 @@ std::string HoldsName(std::size_t member, Agreement a, Value v, const FeatureDat
     return v == 0 ? "holds none of the " + name : "holds " + Number(v) + " of the " + name;
 }
 
+std::string ItemName(std::size_t member, Agreement, Value, const FeatureData&)
+{
+    return "is one of the " + Lists()[member].name;
+}
+
 }  // namespace
 
 const Family kListTiled = {"spelled with a list", Kind::YesNo, ListMembers, EvaluateTiled, TiledName};
 const Family kListBegins = {"begins with a list's item", Kind::YesNo, ListMembers, EvaluateBegins, BeginsName};
 const Family kListHolds = {"holds a list's items", Kind::Count, ListMembers, EvaluateHolds, HoldsName};
+const Family kListItem = {"a list's item", Kind::YesNo, ListMembers, EvaluateItem, ItemName};
 
 }  // namespace vowlix::features

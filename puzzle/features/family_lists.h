@@ -1,5 +1,6 @@
 // The list families, one member per built-in list: spelled wholly with its
-// items, beginning with one, and how many of its items a phrase holds.
+// items, beginning with one, how many of its items a phrase holds, and
+// being one of them.
 #pragma once
 
 #include "puzzle/features/feature.h"
@@ -9,5 +10,6 @@ namespace vowlix::features {
 extern const Family kListTiled;
 extern const Family kListBegins;
 extern const Family kListHolds;
+extern const Family kListItem;
 
 }  // namespace vowlix::features

@@ -51,7 +51,7 @@ void EvaluateEdges(const Phrase& phrase, const FeatureData&, std::span<Value> ou
     out[0] = alike;
     out[1] = consecutive;
     for (std::size_t s = 0; s < ClassCount(); ++s) {
-        const std::uint32_t bits = LetterBits(NamedSets()[s].letters);
+        const std::uint32_t bits = ClassBits()[s];
         bool inside = words >= 2;
         for (std::size_t w = 0; w < words && inside; ++w) {
             const std::size_t a = AlphabetIndex(edge(w));
@@ -72,8 +72,37 @@ std::string EdgeName(std::size_t member, Agreement, Value, const FeatureData&)
     return "every word " + side + " with one of " + ClassText(member - 2);
 }
 
+// The middle letter of an odd number of letters; an even number has none.
+Char Middle(std::span<const Char> letters) { return letters.size() % 2 == 1 ? letters[letters.size() / 2] : 0; }
+
+void EvaluateMiddle(const Phrase& phrase, const FeatureData&, std::span<Value> out)
+{
+    const Char c = Middle(phrase.Letters());
+    out[0] = c != 0 ? c : kNoValue;
+}
+
+std::string MiddleName(std::size_t, Agreement, Value value, const FeatureData&)
+{
+    return "the middle letter is " + CharText(value);
+}
+
+std::size_t MiddleSetMembers(const FeatureData&) { return ClassCount(); }
+
+void EvaluateMiddleSet(const Phrase& phrase, const FeatureData&, std::span<Value> out)
+{
+    const std::size_t a = AlphabetIndex(Middle(phrase.Letters()));
+    for (std::size_t s = 0; s < ClassCount(); ++s) out[s] = a < 26 && (ClassBits()[s] >> a & 1);
+}
+
+std::string MiddleSetName(std::size_t member, Agreement, Value, const FeatureData&)
+{
+    return "the middle letter is one of " + ClassText(member);
+}
+
 }  // namespace
 
+const Family kMiddleLetter = {"middle letter", Kind::Value, Fixed<1>, EvaluateMiddle, MiddleName};
+const Family kMiddleInSet = {"middle letter in a set", Kind::YesNo, MiddleSetMembers, EvaluateMiddleSet, MiddleSetName};
 const Family kLetterAtPlace = {"letter at a place", Kind::Value, Fixed<kFromStart + kFromEnd>, EvaluatePlace,
                                PlaceName};
 const Family kWordStarts = {"first letters", Kind::YesNo, EdgeMembers, EvaluateEdges<true>, EdgeName<true>};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "puzzle/features/family_helpers.h"
@@ -107,8 +108,55 @@ std::string IsogramName(std::size_t member, Agreement, Value, const FeatureData&
     return member == 0 ? "no letter twice" : "every letter equally often, at least twice";
 }
 
+std::size_t DoubledSetMembers(const FeatureData&) { return ClassCount(); }
+
+void EvaluateDoubledSet(const Phrase& p, const FeatureData&, std::span<Value> out)
+{
+    std::fill(out.begin(), out.end(), 0);
+    const std::span<const Char> l = p.Letters();
+    for (std::size_t i = 1; i < l.size(); ++i) {
+        const std::size_t a = AlphabetIndex(l[i]);
+        if (l[i] != l[i - 1] || a == 26) continue;
+        for (std::size_t s = 0; s < ClassCount(); ++s) out[s] += ClassBits()[s] >> a & 1;
+    }
+}
+
+std::string DoubledSetName(std::size_t member, Agreement a, Value v, const FeatureData&)
+{
+    const std::string of = " of " + ClassText(member);
+    if (a == Agreement::AtLeast) return "at least " + Counted(v, "doubled letter", "doubled letters") + of;
+    return (v == 0 ? std::string("no doubled letter") : Counted(v, "doubled letter", "doubled letters")) + of;
+}
+
+// A run of three letters or more that comes again further on, the two not
+// overlapping: then its first three letters do, so three are enough. Each
+// three letters' first place is kept; a later place at least three on
+// repeats them.
+void EvaluateRepeatedRun(const Phrase& p, const FeatureData&, std::span<Value> out)
+{
+    const std::span<const Char> l = p.Letters();
+    out[0] = 0;
+    std::unordered_map<std::uint64_t, std::size_t> first;
+    for (std::size_t i = 0; i + 3 <= l.size(); ++i) {
+        const std::uint64_t key = std::uint64_t{l[i]} << 42 | std::uint64_t{l[i + 1]} << 21 | l[i + 2];
+        const auto [at, added] = first.emplace(key, i);
+        if (!added && i >= at->second + 3) {
+            out[0] = 1;
+            return;
+        }
+    }
+}
+
+std::string RepeatedRunName(std::size_t, Agreement, Value, const FeatureData&)
+{
+    return "a run of three letters or more that comes twice";
+}
+
 }  // namespace
 
+const Family kDoubledInSet = {"doubled letters of a set", Kind::Count, DoubledSetMembers, EvaluateDoubledSet,
+                              DoubledSetName};
+const Family kRepeatedRun = {"a run that comes twice", Kind::YesNo, Fixed<1>, EvaluateRepeatedRun, RepeatedRunName};
 const Family kDoubled = {"doubled letters", Kind::Count, Fixed<1>, EvaluateDoubled, DoubledName};
 const Family kUses = {"letters used i times", Kind::Count, Fixed<6>, EvaluateUses, UsesName};
 const Family kMostUses = {"most uses", Kind::Count, Fixed<1>, EvaluateMostUses, MostUsesName};

@@ -161,8 +161,28 @@ std::string OrderName(std::size_t member, Agreement, Value, const FeatureData&)
     return std::string(kNames[member]);
 }
 
+// Vowels (AEIOU) and the other letters as bits, first letter highest,
+// below a 1 that marks where the pattern starts: up to 62 letters.
+void EvaluatePattern(const Phrase& p, const FeatureData&, std::span<Value> out)
+{
+    const std::span<const Char> l = p.Letters();
+    out[0] = kNoValue;
+    if (l.empty() || l.size() > 62) return;
+    Value packed = 1;
+    for (const Char c : l) packed = packed << 1 | IsVowel(c);
+    out[0] = packed;
+}
+
+std::string PatternName(std::size_t, Agreement, Value v, const FeatureData&)
+{
+    std::string pattern;
+    for (Value rest = v; rest > 1; rest >>= 1) pattern.insert(pattern.begin(), (rest & 1) != 0 ? 'V' : 'C');
+    return "vowels (V) and other letters (C) in the pattern " + pattern;
+}
+
 }  // namespace
 
+const Family kVowelPattern = {"vowel pattern", Kind::Value, Fixed<1>, EvaluatePattern, PatternName};
 const Family kLength = {"length", Kind::Count, Fixed<1>, EvaluateLength, LengthName};
 const Family kWordCount = {"words", Kind::Count, Fixed<1>, EvaluateWordCount, WordCountName};
 const Family kWordLengths = {"word lengths", Kind::Value, Fixed<1>, EvaluateWordLengths, WordLengthsName};

@@ -75,6 +75,12 @@ const RankCase kRanked[] = {
      "each word begins with the letter the one before ended with: 1 solution\n    Hot Tub\n"},
     {"word_lengths", "the house\nbig ocean\nred apple\nold piano\n", "tall tree\nsad dream\na b\nblue sky\n",
      "words of 3, 5 letters: 1 solution\n    sad dream\n"},
+    {"middle_letter", "Lip\nSkirt\nRadiant\nUnwinds\nTwice\n", "Bread\nTrick\nCandle\n",
+     "the middle letter is I: 1 solution\n    Trick\n"},
+    {"zodiac", "Gemini\nLeo\nAries\nCancer\nVirgo\n", "Pluto\nLibra\nMoon\n",
+     "is one of the signs of the zodiac: 1 solution\n    Libra\n"},
+    {"vowel_pattern", "Potato\nBanana\nTomato\nCamera\nSalami\n", "Papaya\nApple\nCherry\n",
+     "vowels (V) and other letters (C) in the pattern CVCVCV: 1 solution\n    Papaya\n"},
 };
 
 class DiscoverRanks : public Discover, public ::testing::WithParamInterface<RankCase> {};
