@@ -134,17 +134,19 @@ std::vector<FoundFeature> Candidates(const DiscoverInput& input, const ColumnVal
                     add(f, m, Agreement::Holds, 1);
                 continue;
             }
-            std::map<Value, std::size_t> tally;
-            for (const Value v : values) ++tally[v];
-            for (const auto& [v, n] : tally) {
-                if (n >= needed) add(f, m, Agreement::Same, v);
+            if (family.kind != Kind::Least) {
+                std::map<Value, std::size_t> tally;
+                for (const Value v : values) ++tally[v];
+                for (const auto& [v, n] : tally) {
+                    if (n >= needed) add(f, m, Agreement::Same, v);
+                }
             }
-            if (family.kind != Kind::Count) continue;
+            if (family.kind == Kind::Value) continue;
             // At least k: the largest k that enough phrases reach, when they
-            // do not all share it.
+            // do not all share it (a count that all share is "the same").
             std::sort(values.begin(), values.end(), std::greater<>());
             const Value k = values[needed - 1];
-            if (k >= 1 && values.front() != k) add(f, m, Agreement::AtLeast, k);
+            if (k >= 1 && (values.front() != k || family.kind == Kind::Least)) add(f, m, Agreement::AtLeast, k);
         }
     }
     return found;

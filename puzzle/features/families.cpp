@@ -3,6 +3,7 @@
 #include "puzzle/features/families.h"
 
 #include "puzzle/features/family_compare.h"
+#include "puzzle/features/family_each_word.h"
 #include "puzzle/features/family_letters.h"
 #include "puzzle/features/family_lists.h"
 #include "puzzle/features/family_places.h"
@@ -60,6 +61,32 @@ constexpr const Family* kFamilies[] = {
     &kCurtailedWord,
     &kHiddenCategory,
     &kCategoryWord,
+    // Each word, after the whole phrase: a tie goes to the whole phrase.
+    &kEveryWordLength,
+    &kEveryWordLeastLength,
+    &kEveryWordLeastCount,
+    &kEveryWordPlace,
+    &kEveryWordMiddle,
+    &kEveryWordMiddleInSet,
+    &kEveryWordValues,
+    &kEveryWordPattern,
+    &kEveryWordOrder,
+    &kEveryWordIsogram,
+    &kEveryWordLeastDoubled,
+    &kEveryWordItem,
+    &kEveryWordCategory,
+    &kEveryWordHidden,
+    &kFirstWordLength,
+    &kFirstWordItem,
+    &kFirstWordCategory,
+    &kFirstWordOrder,
+    &kFirstWordValues,
+    &kLastWordLength,
+    &kLastWordItem,
+    &kLastWordCategory,
+    &kLastWordOrder,
+    &kLastWordValues,
+    &kAcrossWords,
 };
 
 }  // namespace

@@ -76,8 +76,8 @@ void EvaluateSets(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
     const auto& pairs = DisjointPairs();
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        Compare(CountOf(p, ClassBits()[pairs[i].first]), CountOf(p, ClassBits()[pairs[i].second]),
-                !p.Letters().empty(), out, i);
+        Compare(CountOf(p, ClassBits()[pairs[i].first]), CountOf(p, ClassBits()[pairs[i].second]), !p.Letters().empty(),
+                out, i);
     }
 }
 

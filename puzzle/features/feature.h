@@ -3,7 +3,7 @@
 // it has (its parameters: a letter, a place, a list) and one evaluation that
 // gives every member's value for a phrase. A feature is one member with one
 // agreement over a column: every phrase has the same value, has at least k,
-// or holds it.
+// or holds it. Families are read on each word too (family_each_word.h).
 #pragma once
 
 #include <cstddef>
@@ -29,6 +29,7 @@ enum class Kind {
     YesNo,  // holds for all: every phrase gives 1
     Count,  // the same value for all, or at least k (k the least of them)
     Value,  // the same value for all
+    Least,  // at least k only (k >= 1 the least of them): a least over words
 };
 
 enum class Agreement { Holds, Same, AtLeast };

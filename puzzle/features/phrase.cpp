@@ -1,6 +1,8 @@
 // Reading a phrase's letters and words from the rules' reading of it.
 #include "puzzle/features/phrase.h"
 
+#include <algorithm>
+
 namespace vowlix::features {
 
 bool IsSetterLetter(Char c)
@@ -34,9 +36,57 @@ bool IsSetterLetter(Char c)
     return true;
 }
 
+const Phrase& Phrase::WordPhrase(std::size_t w) const { return reading_ ? reading_->Word(w) : *this; }
+
+const Phrase& PhraseReading::Word(std::size_t w)
+{
+    if (!wordsRead_) {
+        const std::size_t count = read_.WordCount();
+        // Sized before any view is taken: the views point into these.
+        words_.resize(std::max(words_.size(), count));
+        wordRules_.resize(std::max(wordRules_.size(), count));
+        wordLengths_.resize(std::max(wordLengths_.size(), count));
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::span<const Char> letters = read_.Word(i);
+            Phrase& word = words_[i];
+            PhraseChars& rules = wordRules_[i];
+            wordLengths_[i] = letters.size();
+            word.reading_ = nullptr;
+            word.letters_ = letters;
+            word.wordEnds_ = std::span<const std::size_t>(&wordLengths_[i], 1);
+            word.tally_ = {};
+            rules.chars = letters;
+            rules.wordEnds = word.wordEnds_;
+            rules.asciiSeen = {};
+            rules.others.clear();
+            for (const Char c : letters) {
+                const std::size_t a = AlphabetIndex(c);
+                if (a < 26) ++word.tally_[a];
+                if (c < 0x80) {
+                    rules.asciiSeen[c >> 6] |= std::uint64_t{1} << (c & 63);
+                    continue;
+                }
+                const auto at = std::find_if(rules.others.begin(), rules.others.end(),
+                                             [&](const auto& other) { return other.first == c; });
+                if (at == rules.others.end()) {
+                    rules.others.emplace_back(c, 1);
+                } else {
+                    ++at->second;
+                }
+            }
+            std::sort(rules.others.begin(), rules.others.end());
+            word.rules_ = &rules;
+        }
+        wordsRead_ = true;
+    }
+    return words_[w];
+}
+
 const Phrase& PhraseReading::Read(std::string_view text)
 {
     const PhraseChars& rules = rules_.Read(text);
+    wordsRead_ = false;
+    read_.reading_ = this;
     read_.rules_ = &rules;
     read_.tally_ = {};
     letters_.resize(rules.chars.size());

@@ -23,6 +23,8 @@ namespace vowlix::features {
 // digit of the common blocks. A byte that is not UTF-8 is no letter.
 bool IsSetterLetter(Char c);
 
+class PhraseReading;
+
 // Views into the reading's buffers, valid until the next phrase is read.
 class Phrase {
 public:
@@ -39,9 +41,15 @@ public:
     }
     // Uses of each of A-Z.
     const std::array<std::uint32_t, 26>& Tally() const { return tally_; }
+    // Word w read as a phrase of its own: its letters, one word, and as the
+    // rules' reading those letters too. Made on first ask for all the
+    // words at once; valid as long as this phrase. A word's own words are
+    // itself.
+    const Phrase& WordPhrase(std::size_t w) const;
 
 private:
     friend class PhraseReading;
+    PhraseReading* reading_ = nullptr;  // none for a word read as a phrase
     const PhraseChars* rules_ = nullptr;
     std::span<const Char> letters_;
     std::span<const std::size_t> wordEnds_;
@@ -54,7 +62,15 @@ public:
     const Phrase& Read(std::string_view phrase);
 
 private:
+    friend class Phrase;
+    const Phrase& Word(std::size_t w);
+
     PhraseReader rules_;
+    // The words of the phrase read last, as phrases, once asked for.
+    bool wordsRead_ = false;
+    std::vector<Phrase> words_;
+    std::vector<PhraseChars> wordRules_;
+    std::vector<std::size_t> wordLengths_;
     std::vector<Char> letters_;
     std::vector<std::size_t> wordEnds_;
     Phrase read_;

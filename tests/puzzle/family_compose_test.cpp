@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "puzzle/features/family_compare.h"
+#include "puzzle/features/family_each_word.h"
+#include "puzzle/features/family_letters.h"
 #include "puzzle/features/family_lists.h"
 #include "puzzle/features/family_places.h"
 #include "puzzle/features/family_repetition.h"
 #include "puzzle/features/family_shape.h"
+#include "puzzle/features/family_values.h"
 #include "puzzle/features/feature_data.h"
 #include "puzzle/features/lists.h"
 #include "puzzle/features/phrase.h"
@@ -130,6 +133,106 @@ std::vector<Value> ListItem(const Letters& l)
     return out;
 }
 
+// The words of a phrase as texts of their own: split at blanks, those
+// without a letter left out.
+std::vector<std::string> Words(const std::string& phrase)
+{
+    std::vector<std::string> words;
+    std::size_t begin = 0;
+    while (begin <= phrase.size()) {
+        const std::size_t end = std::min(phrase.find(' ', begin), phrase.size());
+        const std::string word = phrase.substr(begin, end - begin);
+        if (!Read(word).empty()) words.push_back(word);
+        begin = end + 1;
+    }
+    return words;
+}
+
+enum class Scope { Every, Least, First, Last };
+
+struct EachWordRow {
+    const Family* family;
+    const Family* inner;
+    Scope scope;
+};
+
+const EachWordRow kEachWord[] = {
+    {&kEveryWordLength, &kLength, Scope::Every},
+    {&kEveryWordPlace, &kLetterAtPlace, Scope::Every},
+    {&kEveryWordMiddle, &kMiddleLetter, Scope::Every},
+    {&kEveryWordValues, &kLetterValues, Scope::Every},
+    {&kEveryWordPattern, &kVowelPattern, Scope::Every},
+    {&kEveryWordOrder, &kLetterOrder, Scope::Every},
+    {&kEveryWordIsogram, &kIsogram, Scope::Every},
+    {&kEveryWordItem, &kListItem, Scope::Every},
+    {&kEveryWordMiddleInSet, &kMiddleInSet, Scope::Every},
+    {&kEveryWordLeastLength, &kLength, Scope::Least},
+    {&kEveryWordLeastCount, &kLetterCount, Scope::Least},
+    {&kEveryWordLeastDoubled, &kDoubled, Scope::Least},
+    {&kFirstWordLength, &kLength, Scope::First},
+    {&kFirstWordItem, &kListItem, Scope::First},
+    {&kFirstWordOrder, &kLetterOrder, Scope::First},
+    {&kFirstWordValues, &kLetterValues, Scope::First},
+    {&kLastWordLength, &kLength, Scope::Last},
+    {&kLastWordItem, &kListItem, Scope::Last},
+    {&kLastWordOrder, &kLetterOrder, Scope::Last},
+    {&kLastWordValues, &kLetterValues, Scope::Last},
+};
+
+// The inner family on each word's own text, combined by the scope; a
+// phrase of one word or of more than kMostEachWords has no value.
+std::vector<Value> EachWord(const EachWordRow& row, const std::string& phrase)
+{
+    const std::vector<std::string> words = Words(phrase);
+    std::vector<Value> out(row.inner->members(FeatureData{}), kNoValue);
+    if (words.size() < 2 || words.size() > kMostEachWords) return out;
+    if (row.scope == Scope::First) return Evaluate(*row.inner, words.front());
+    if (row.scope == Scope::Last) return Evaluate(*row.inner, words.back());
+    out = Evaluate(*row.inner, words.front());
+    for (const std::string& word : words) {
+        const std::vector<Value> values = Evaluate(*row.inner, word);
+        for (std::size_t m = 0; m < out.size(); ++m) {
+            if (row.scope == Scope::Least) {
+                out[m] = std::min(out[m], values[m]);
+            } else if (out[m] != values[m]) {
+                out[m] = kNoValue;
+            }
+        }
+    }
+    return out;
+}
+
+// Each word's length, letter sum, Scrabble score and vowels against the
+// one before, then the first word's length against the second's.
+std::vector<Value> AcrossWords(const std::string& phrase)
+{
+    const std::vector<std::string> words = Words(phrase);
+    std::vector<Value> out(22, 0);
+    if (words.size() < 2 || words.size() > kMostEachWords) return out;
+    std::vector<std::vector<Value>> measures;
+    for (const std::string& word : words) {
+        const Letters l = Read(word);
+        const std::vector<Value> values = Evaluate(kLetterValues, word);
+        measures.push_back({static_cast<Value>(l.size()), values[0], values[1], CountIn("AEIOU", l)});
+    }
+    for (std::size_t m = 0; m < 4; ++m) {
+        const auto all = [&](auto step) {
+            for (std::size_t w = 1; w < words.size(); ++w) {
+                if (!step(measures[w - 1][m], measures[w][m])) return Value{0};
+            }
+            return Value{1};
+        };
+        out[5 * m] = all([](Value a, Value b) { return a == b; });
+        out[5 * m + 1] = all([](Value a, Value b) { return b == a + 1; });
+        out[5 * m + 2] = all([](Value a, Value b) { return b > a; });
+        out[5 * m + 3] = all([](Value a, Value b) { return b == a - 1; });
+        out[5 * m + 4] = all([](Value a, Value b) { return b < a; });
+    }
+    out[20] = measures[0][0] > measures[1][0];
+    out[21] = measures[0][0] < measures[1][0];
+    return out;
+}
+
 class ComposeFamilies : public testing::TestWithParam<std::string> {};
 
 TEST_P(ComposeFamilies, AgreeWithPlainDefinitions)
@@ -147,6 +250,8 @@ TEST_P(ComposeFamilies, AgreeWithPlainDefinitions)
     const Letters start(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(l.size(), 200)));
     EXPECT_EQ(Evaluate(kRepeatedRun, GetParam()), std::vector<Value>{RepeatedRun(start)});
     EXPECT_EQ(Evaluate(kListItem, GetParam()), ListItem(l));
+    for (const EachWordRow& row : kEachWord) EXPECT_EQ(Evaluate(*row.family, GetParam()), EachWord(row, GetParam()));
+    EXPECT_EQ(Evaluate(kAcrossWords, GetParam()), AcrossWords(GetParam()));
 }
 
 // Non-ASCII letters, punctuation, invalid UTF-8, odd and even lengths,
@@ -156,7 +261,10 @@ INSTANTIATE_TEST_SUITE_P(Phrases, ComposeFamilies,
                                          "Mississippi", "Banana", "ananas", "abcabc", "abcab", "aaaaa", "aaaaaa",
                                          "abababa", "ababab", "Tomato tomato", "Mars", "mars bar", "November",
                                          "Sagittarius", "X-ray", "Xray", "Zloty", "éclair", "Straße", "naïve café",
-                                         "Madam, I'm Adam", "rhythm", "strengths", "AEIOU bcdfg",
+                                         "Madam, I'm Adam", "rhythm", "strengths", "AEIOU bcdfg", "I am sad",
+                                         "Go far away", "Sun hat", "Kayak race", "Red Mars", "May Day", "zoo zany zeal",
+                                         "Buzz Aldrin", "a b c d e f g h i j k l", "a b c d e f g h i j k l m",
+                                         "Straße naïve café", "  mars  ,  venus  ", "ab ba ab", "éé ééé",
                                          std::string("c\xFF"
                                                      "at",
                                                      4),
@@ -183,6 +291,10 @@ TEST(ComposeFamilies, NameTheirMembersPlainly)
     EXPECT_EQ(kDoubledInSet.name(0, Agreement::Same, 2, data), "2 doubled letters of vowels (AEIOU)");
     EXPECT_EQ(kDoubledInSet.name(0, Agreement::AtLeast, 1, data), "at least 1 doubled letter of vowels (AEIOU)");
     EXPECT_EQ(kRepeatedRun.name(0, Agreement::Holds, 1, data), "a run of three letters or more that comes twice");
+    EXPECT_EQ(kEveryWordLeastCount.name(25, Agreement::AtLeast, 1, data), "every word: Z at least 1 time");
+    EXPECT_EQ(kFirstWordLength.name(0, Agreement::Same, 5, data), "the first word: 5 letters");
+    EXPECT_EQ(kLastWordOrder.name(4, Agreement::Holds, 1, data), "the last word: letters read the same backwards");
+    EXPECT_EQ(kAcrossWords.name(2, Agreement::Holds, 1, data), "each word longer than the one before");
     const auto months = std::ranges::find(Lists(), std::string("months"), &WordList::name);
     ASSERT_NE(months, Lists().end());
     EXPECT_EQ(kListItem.name(static_cast<std::size_t>(months - Lists().begin()), Agreement::Holds, 1, data),
