@@ -142,18 +142,18 @@ void EvaluateAcross(const Phrase& p, const FeatureData& data, std::span<Value> o
             h[4] = h[4] && now[m] < before[m];
         }
         if (w == 1) {
-            out[kMeasures * kSteps] = now[0] < first[0];
-            out[kMeasures * kSteps + 1] = now[0] > first[0];
+            out[kMeasures * kSteps - 1] = now[0] < first[0];
+            out[kMeasures * kSteps] = now[0] > first[0];
         }
         before = now;
     }
-    for (std::size_t i = 0; i < holds.size(); ++i) out[i] = holds[i];
+    // All words of one length is a member of the letter order already.
+    for (std::size_t i = 1; i < holds.size(); ++i) out[i - 1] = holds[i];
 }
 
 std::string AcrossName(std::size_t member, Agreement, Value, const FeatureData&)
 {
-    static constexpr std::string_view kNames[kMeasures * kSteps + 2] = {
-        "all words of the same length",
+    static constexpr std::string_view kNames[kMeasures * kSteps + 1] = {
         "each word one letter longer than the one before",
         "each word longer than the one before",
         "each word one letter shorter than the one before",
@@ -205,7 +205,7 @@ const Family kLastWordItem = One<kListItem, false>("the last word: a list's item
 const Family kLastWordCategory = One<kCategoryWord, false>("the last word: a category's word", Kind::YesNo);
 const Family kLastWordOrder = One<kLetterOrder, false>("the last word: letter order", Kind::YesNo);
 const Family kLastWordValues = One<kLetterValues, false>("the last word: letter values", Kind::Value);
-const Family kAcrossWords = {"across the words", Kind::YesNo, Fixed<kMeasures * kSteps + 2>, EvaluateAcross,
+const Family kAcrossWords = {"across the words", Kind::YesNo, Fixed<kMeasures * kSteps + 1>, EvaluateAcross,
                              AcrossName};
 
 }  // namespace vowlix::features

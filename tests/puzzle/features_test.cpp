@@ -115,6 +115,24 @@ const std::vector<Case>& Cases()
          "\xC3\xA9"
          "clairs"},
         {"a word with an apostrophe", "Aaron's"},
+        {"as many vowels as consonants", "Aria"},
+        {"doubled vowels and consonants", "Queue bookkeeper"},
+        {"a run that comes twice", "abcabc"},
+        {"a run that comes twice overlapping", "abababa"},
+        {"a letter six times running", "aaaaaa"},
+        {"list items as words", "May Mars Leo Euro Alfa"},
+        {"a list item with a dash", "X-ray"},
+        {"words one letter longer each", "I am sad"},
+        {"words longer each", "Go far away"},
+        {"words shorter each", "Bright red z"},
+        {"the same letter sum in each word", "ab ba ab"},
+        {"every word the same pattern", "Banana potato tomato"},
+        {"every word hides a fruit", "peach pear"},
+        {"palindromes as words", "Kayak level"},
+        {"twelve words", "a b c d e f g h i j k l"},
+        {"thirteen words", "a b c d e f g h i j k l m"},
+        {"accented words", "\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9"},
+        {"words among punctuation", "  mars  ,  venus  "},
     };
     return cases;
 }
@@ -247,8 +265,8 @@ TEST(FeatureFamilies, NamesTellFeaturesApart)
                     name(*family, m, Agreement::Holds, 1);
                     continue;
                 }
-                name(*family, m, Agreement::Same, v);
-                if (family->kind == Kind::Count && v >= 1) name(*family, m, Agreement::AtLeast, v);
+                if (family->kind != Kind::Least) name(*family, m, Agreement::Same, v);
+                if (family->kind != Kind::Value && v >= 1) name(*family, m, Agreement::AtLeast, v);
             }
         }
     }

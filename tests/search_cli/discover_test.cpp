@@ -81,6 +81,17 @@ const RankCase kRanked[] = {
      "is one of the signs of the zodiac: 1 solution\n    Libra\n"},
     {"vowel_pattern", "Potato\nBanana\nTomato\nCamera\nSalami\n", "Papaya\nApple\nCherry\n",
      "vowels (V) and other letters (C) in the pattern CVCVCV: 1 solution\n    Papaya\n"},
+    {"every_word", "Zany zebra\nLazy zoo\nZip zap\nFizzy pizza\nBuzz zone\n", "Jazz hands\nZero zone\nZip code\n",
+     "every word: Z at least 1 time: 1 solution\n    Zero zone\n"},
+    {"first_word", "May Day\nJune bug\nMarch Hare\nAugust Rush\nApril Fool\n", "Fool Day\nMay Queen\nSunday Best\n",
+     "the first word: is one of the months: 1 solution\n    May Queen\n"},
+    {"first_word_palindrome", "Kayak race\nLevel best\nCivic duty\nRotor blade\nRadar gun\n",
+     "Refer back\nMadame Curie\nPalm tree\n",
+     "the first word: letters read the same backwards: 1 solution\n    Refer back\n"},
+    {"last_word", "Snow Venus\nRed Mars\nBig Saturn\nCold Neptune\nHot Mercury\n", "Blue Earth\nMars bar\nHigh moon\n",
+     "the last word: is one of the planets: 1 solution\n    Blue Earth\n"},
+    {"words_one_longer", "Go far away\nI am sad\nBe the tree\nOh who knew\nAh you know\n",
+     "Hello there\nI am mad\nOh no\n", "each word one letter longer than the one before: 1 solution\n    I am mad\n"},
 };
 
 class DiscoverRanks : public Discover, public ::testing::WithParamInterface<RankCase> {};

@@ -537,6 +537,112 @@ inline std::vector<Expected> ListHolds(const Reading& r)
     return out;
 }
 
+// ---- The middle letter, the vowel pattern, comparisons, runs that come
+// twice, a list's items.
+
+inline std::vector<Expected> MiddleLetter(const Reading& r)
+{
+    const std::size_t n = r.letters.size();
+    return {n % 2 == 1 ? Number(Value{r.letters[n / 2]}) : None()};
+}
+
+inline std::vector<Expected> MiddleInSet(const Reading& r)
+{
+    const std::size_t n = r.letters.size();
+    std::vector<Expected> out;
+    for (const NamedSet& s : Classes()) out.push_back(Yes(n % 2 == 1 && InSet(s.letters, r.letters[n / 2])));
+    return out;
+}
+
+// Up to 62 letters, named by their pattern.
+inline std::vector<Expected> VowelPattern(const Reading& r)
+{
+    if (r.letters.empty() || r.letters.size() > 62) return {None()};
+    std::string pattern;
+    for (const Char c : r.letters) pattern += IsVowel(c) ? 'V' : 'C';
+    return {Tuple("vowels (V) and other letters (C) in the pattern " + pattern)};
+}
+
+inline std::size_t CountIn(const Chars& letters, std::string_view set)
+{
+    return static_cast<std::size_t>(
+        std::count_if(letters.begin(), letters.end(), [&](Char c) { return InSet(set, c); }));
+}
+
+// More, fewer, as many: none of them for a phrase without letters.
+inline void Compared(std::size_t a, std::size_t b, bool any, std::vector<Expected>& out)
+{
+    out.push_back(Yes(any && a > b));
+    out.push_back(Yes(any && a < b));
+    out.push_back(Yes(any && a == b));
+}
+
+inline std::vector<Expected> SetAgainstRest(const Reading& r)
+{
+    std::vector<Expected> out;
+    for (const NamedSet& s : Classes()) {
+        const std::size_t in = CountIn(r.letters, s.letters);
+        Compared(in, r.letters.size() - in, !r.letters.empty(), out);
+    }
+    return out;
+}
+
+// Pairs of sets that share no letter and do not make up A-Z together.
+inline std::vector<Expected> SetAgainstSet(const Reading& r)
+{
+    std::vector<Expected> out;
+    const std::vector<NamedSet> sets = Classes();
+    for (std::size_t a = 0; a < sets.size(); ++a) {
+        for (std::size_t b = a + 1; b < sets.size(); ++b) {
+            const std::string_view x = sets[a].letters, y = sets[b].letters;
+            const bool shared = std::any_of(x.begin(), x.end(), [&](char c) { return InSet(y, Char(c)); });
+            if (shared || x.size() + y.size() == 26) continue;
+            Compared(CountIn(r.letters, x), CountIn(r.letters, y), !r.letters.empty(), out);
+        }
+    }
+    return out;
+}
+
+inline std::vector<Expected> DoubledInSet(const Reading& r)
+{
+    std::vector<Expected> out;
+    for (const NamedSet& s : Classes()) {
+        std::size_t n = 0;
+        for (std::size_t i = 1; i < r.letters.size(); ++i)
+            n += r.letters[i] == r.letters[i - 1] && InSet(s.letters, r.letters[i]);
+        out.push_back(Number(n));
+    }
+    return out;
+}
+
+// Three letters or more at i that come again at j, the two apart; the
+// first 200 letters are searched, which the table's long phrases repeat
+// within.
+inline std::vector<Expected> RepeatedRun(const Reading& r)
+{
+    const Chars l(r.letters.begin(),
+                  r.letters.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(r.letters.size(), 200)));
+    for (std::size_t length = 3; 2 * length <= l.size(); ++length) {
+        for (std::size_t i = 0; i + 2 * length <= l.size(); ++i) {
+            for (std::size_t j = i + length; j + length <= l.size(); ++j) {
+                if (std::equal(l.begin() + static_cast<std::ptrdiff_t>(i),
+                               l.begin() + static_cast<std::ptrdiff_t>(i + length),
+                               l.begin() + static_cast<std::ptrdiff_t>(j)))
+                    return {Yes(true)};
+            }
+        }
+    }
+    return {Yes(false)};
+}
+
+inline std::vector<Expected> ListItem(const Reading& r)
+{
+    std::vector<Expected> out;
+    for (const List& list : Lists())
+        out.push_back(Yes(std::find(list.items.begin(), list.items.end(), r.letters) != list.items.end()));
+    return out;
+}
+
 // ---- The word-list families, over a small word list and categories.
 
 // The characters of `text`, which is valid UTF-8 in NFC.
@@ -711,6 +817,78 @@ std::vector<Expected> Plain(const Reading& r, const WordData*)
     return Values(r);
 }
 
+// ---- Each word as a phrase of its own: phrases of two words up to
+// twelve; a word's rules' reading is its letters.
+
+inline constexpr std::size_t kMostEachWords = 12;
+
+inline Reading WordReading(const Chars& word) { return {word, {word}, word, {word}}; }
+
+inline bool SameExpected(const Expected& a, const Expected& b)
+{
+    return a.kind == b.kind && a.number == b.number && a.tuple == b.tuple;
+}
+
+enum class Scope { Every, Least, First, Last };
+
+template <Scope S, std::vector<Expected> (*Inner)(const Reading&, const WordData*)>
+std::vector<Expected> EachWord(const Reading& r, const WordData* w)
+{
+    const std::size_t members = Inner(r, w).size();
+    const std::size_t words = r.words.size();
+    if (words < 2 || words > kMostEachWords) return std::vector<Expected>(members, None());
+    std::vector<Expected> out = Inner(WordReading(S == Scope::Last ? r.words.back() : r.words.front()), w);
+    for (const Chars& word : r.words) {
+        const std::vector<Expected> values = Inner(WordReading(word), w);
+        for (std::size_t m = 0; m < members; ++m) {
+            if (S == Scope::Every && !SameExpected(out[m], values[m])) out[m] = None();
+            if (S == Scope::Least && out[m].kind == Expected::Kind::Number && values[m].number < out[m].number)
+                out[m] = values[m];
+        }
+    }
+    // A tuple is named as the word's, after the words it is taken from.
+    const std::string scope = S == Scope::First ? "the first word: "
+        : S == Scope::Last                      ? "the last word: "
+                                                : "every word: ";
+    for (Expected& e : out) {
+        if (e.kind == Expected::Kind::Tuple) e.tuple = scope + e.tuple;
+    }
+    return out;
+}
+
+// Length, letter sum, Scrabble score, vowels: each word's against the one
+// before (all alike, one more, more, one less, less; all of one length
+// left out, a letter order member), then the first word's length against
+// the second's.
+inline std::vector<Expected> AcrossWords(const Reading& r)
+{
+    const std::size_t words = r.words.size();
+    if (words < 2 || words > kMostEachWords) return std::vector<Expected>(21, Yes(false));
+    std::vector<std::vector<Value>> measures;
+    for (const Chars& word : r.words) {
+        const std::vector<Expected> values = LetterValues(WordReading(word));
+        measures.push_back({static_cast<Value>(word.size()), values[0].number, values[1].number,
+                            static_cast<Value>(CountIn(word, "AEIOU"))});
+    }
+    std::vector<Expected> out;
+    for (std::size_t m = 0; m < 4; ++m) {
+        const auto all = [&](auto step) {
+            for (std::size_t i = 1; i < words; ++i) {
+                if (!step(measures[i - 1][m], measures[i][m])) return Yes(false);
+            }
+            return Yes(true);
+        };
+        if (m != 0) out.push_back(all([](Value a, Value b) { return a == b; }));
+        out.push_back(all([](Value a, Value b) { return b == a + 1; }));
+        out.push_back(all([](Value a, Value b) { return b > a; }));
+        out.push_back(all([](Value a, Value b) { return b + 1 == a; }));
+        out.push_back(all([](Value a, Value b) { return b < a; }));
+    }
+    out.push_back(Yes(measures[0][0] > measures[1][0]));
+    out.push_back(Yes(measures[0][0] < measures[1][0]));
+    return out;
+}
+
 inline constexpr Definition kDefinitions[] = {
     {"rule 1", Plain<Rule1>},
     {"rule 2", Plain<Rule2>},
@@ -737,6 +915,14 @@ inline constexpr Definition kDefinitions[] = {
     {"spelled with a list", Plain<ListTiled>},
     {"begins with a list's item", Plain<ListBegins>},
     {"holds a list's items", Plain<ListHolds>},
+    {"a list's item", Plain<ListItem>},
+    {"middle letter", Plain<MiddleLetter>},
+    {"middle letter in a set", Plain<MiddleInSet>},
+    {"vowel pattern", Plain<VowelPattern>},
+    {"a set against the rest", Plain<SetAgainstRest>},
+    {"a set against another", Plain<SetAgainstSet>},
+    {"doubled letters of a set", Plain<DoubledInSet>},
+    {"a run that comes twice", Plain<RepeatedRun>},
     {"drop_anagram", DropAnagram},
     {"drop_anagram_letter", DropAnagramLetter},
     {"add_anagram", AddAnagram},
@@ -746,6 +932,31 @@ inline constexpr Definition kDefinitions[] = {
     {"curtailed_word", CurtailedWord},
     {"hidden_category", HiddenCategory},
     {"category_word", CategoryWord},
+    {"every word: length", EachWord<Scope::Every, Plain<Length>>},
+    {"every word: at least a length", EachWord<Scope::Least, Plain<Length>>},
+    {"every word: at least a letter count", EachWord<Scope::Least, Plain<LetterCount>>},
+    {"every word: letter at a place", EachWord<Scope::Every, Plain<LetterAtPlace>>},
+    {"every word: middle letter", EachWord<Scope::Every, Plain<MiddleLetter>>},
+    {"every word: middle letter in a set", EachWord<Scope::Every, Plain<MiddleInSet>>},
+    {"every word: letter values", EachWord<Scope::Every, Plain<LetterValues>>},
+    {"every word: vowel pattern", EachWord<Scope::Every, Plain<VowelPattern>>},
+    {"every word: letter order", EachWord<Scope::Every, Plain<LetterOrder>>},
+    {"every word: no letter twice", EachWord<Scope::Every, Plain<NoLetterTwice>>},
+    {"every word: at least a doubled letter", EachWord<Scope::Least, Plain<Doubled>>},
+    {"every word: a list's item", EachWord<Scope::Every, Plain<ListItem>>},
+    {"every word: a category's word", EachWord<Scope::Every, CategoryWord>},
+    {"every word: hides a category's word", EachWord<Scope::Every, HiddenCategory>},
+    {"the first word: length", EachWord<Scope::First, Plain<Length>>},
+    {"the first word: a list's item", EachWord<Scope::First, Plain<ListItem>>},
+    {"the first word: a category's word", EachWord<Scope::First, CategoryWord>},
+    {"the first word: letter order", EachWord<Scope::First, Plain<LetterOrder>>},
+    {"the first word: letter values", EachWord<Scope::First, Plain<LetterValues>>},
+    {"the last word: length", EachWord<Scope::Last, Plain<Length>>},
+    {"the last word: a list's item", EachWord<Scope::Last, Plain<ListItem>>},
+    {"the last word: a category's word", EachWord<Scope::Last, CategoryWord>},
+    {"the last word: letter order", EachWord<Scope::Last, Plain<LetterOrder>>},
+    {"the last word: letter values", EachWord<Scope::Last, Plain<LetterValues>>},
+    {"across the words", Plain<AcrossWords>},
 };
 
 inline std::string Shown(const Expected& e)
