@@ -2,8 +2,8 @@
 // own thread while the others still search, and how a format makes them.
 #pragma once
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
