@@ -13,9 +13,11 @@
 namespace vowlix::features {
 namespace {
 
+// A piece's lines, and for each share the places of the lines it owns.
 struct HashedLines {
     std::vector<std::uint64_t> hashes;
     std::vector<std::string_view> lines;
+    std::vector<std::vector<std::size_t>> byShare;
 };
 
 // Open addressing with linear probing, at most half full.
@@ -71,11 +73,16 @@ private:
 
 std::vector<std::vector<std::uint8_t>> RepeatedLines(std::span<const std::string_view> pieces)
 {
+    const std::size_t shares = std::max<std::size_t>(pieces.size(), 1);
     std::vector<HashedLines> hashed(pieces.size());
     RunOnThreads(pieces.size(), pieces.size(), [&](std::size_t p) {
+        HashedLines& h = hashed[p];
+        h.byShare.resize(shares);
         ForEachBoxLine(pieces[p], [&](std::string_view line) {
-            hashed[p].hashes.push_back(std::hash<std::string_view>{}(line));
-            hashed[p].lines.push_back(line);
+            const std::uint64_t hash = std::hash<std::string_view>{}(line);
+            h.byShare[(hash >> 40) % shares].push_back(h.lines.size());
+            h.hashes.push_back(hash);
+            h.lines.push_back(line);
             return true;
         });
     });
@@ -86,15 +93,11 @@ std::vector<std::vector<std::uint8_t>> RepeatedLines(std::span<const std::string
         repeated[p].assign(hashed[p].lines.size(), 0);
     }
     // Each share writes only its own lines' flags: bytes of their own.
-    const std::size_t shares = std::max<std::size_t>(pieces.size(), 1);
     RunOnThreads(shares, shares, [&](std::size_t share) {
         TextTable table(lines / shares + 1);
         for (std::size_t p = 0; p < pieces.size(); ++p) {
             const HashedLines& h = hashed[p];
-            for (std::size_t i = 0; i < h.lines.size(); ++i) {
-                if ((h.hashes[i] >> 40) % shares != share) continue;
-                repeated[p][i] = table.Seen(h.hashes[i], h.lines[i]);
-            }
+            for (const std::size_t i : h.byShare[share]) repeated[p][i] = table.Seen(h.hashes[i], h.lines[i]);
         }
     });
     return repeated;
