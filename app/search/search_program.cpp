@@ -30,6 +30,7 @@
 #include "puzzle/phrase_properties.h"
 #include "puzzle/phrase_search.h"
 #include "puzzle/search.h"
+#include "puzzle/run_on_threads.h"
 #include "puzzle/search_pieces.h"
 #include "puzzle/visible_text.h"
 
@@ -372,21 +373,30 @@ int Run(const std::vector<std::string>& args)
                                    {static_cast<std::int64_t>(options.group), count}));
         }
     }
+    // Discovery's base list and word categories, read side by side: each
+    // takes tens of milliseconds.
     BaseList base;
-    std::string baseError;
-    if (options.discover && !ReadBaseList(options, base, baseError)) {
-        progress.Stop();
-        return Fail(baseError);
-    }
     WordCategories categories;
-    if (options.discover && options.categories) {
-        categories.categories = ReadWordCategories(*options.categories, baseError);
-        if (!categories.categories) {
-            progress.Stop();
-            return Fail(FormatText("--categories %s: %s", {Shown(*options.categories), baseError}));
-        }
-    } else if (options.discover) {
-        categories = LoadWordCategories();
+    std::string baseError;
+    std::string categoriesError;
+    if (options.discover) {
+        RunOnThreads(2, 2, [&](std::size_t task) {
+            if (task == 0) {
+                ReadBaseList(options, base, baseError);
+            } else if (options.categories) {
+                categories.categories = ReadWordCategories(*options.categories, categoriesError);
+                if (!categories.categories) {
+                    categoriesError = FormatText("--categories %s: %s", {Shown(*options.categories), categoriesError});
+                }
+            } else {
+                categories = LoadWordCategories();
+            }
+        });
+    }
+    for (const std::string* error : {&baseError, &categoriesError}) {
+        if (error->empty()) continue;
+        progress.Stop();
+        return Fail(*error);
     }
     OutputStream out(&progress);
     const bool found = options.discover ? Discover(options, inputs, base, categories, out)

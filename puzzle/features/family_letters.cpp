@@ -2,6 +2,7 @@
 #include "puzzle/features/family_letters.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "puzzle/features/family_helpers.h"
@@ -14,13 +15,21 @@ std::size_t CountMembers(const FeatureData&) { return 26 + ClassCount(); }
 
 void EvaluateCount(const Phrase& phrase, const FeatureData&, std::span<Value> out)
 {
+    // Each letter the phrase holds adds its count to the sets it is in: a
+    // phrase holds few of the 26, which this reads once each.
+    static const std::array<std::uint32_t, 26> kClassesOf = [] {
+        std::array<std::uint32_t, 26> of{};
+        for (std::size_t s = 0; s < ClassBits().size(); ++s) {
+            for (std::size_t a = 0; a < 26; ++a) of[a] |= (ClassBits()[s] >> a & 1) ? std::uint32_t{1} << s : 0;
+        }
+        return of;
+    }();
     const auto& tally = phrase.Tally();
-    for (std::size_t a = 0; a < 26; ++a) out[a] = tally[a];
-    const auto& bits = ClassBits();
-    for (std::size_t s = 0; s < bits.size(); ++s) {
-        Value n = 0;
-        for (std::uint32_t set = bits[s]; set != 0; set &= set - 1) n += tally[__builtin_ctz(set)];
-        out[26 + s] = n;
+    std::fill(out.begin() + 26, out.end(), 0);
+    for (std::size_t a = 0; a < 26; ++a) {
+        out[a] = tally[a];
+        if (tally[a] == 0) continue;
+        for (std::uint32_t sets = kClassesOf[a]; sets != 0; sets &= sets - 1) out[26 + __builtin_ctz(sets)] += tally[a];
     }
 }
 
