@@ -20,52 +20,59 @@ struct HashedLines {
     std::vector<std::vector<std::size_t>> byShare;
 };
 
-// Open addressing with linear probing, at most half full.
+// Open addressing with linear probing, at most half full. A slot holds
+// only where its line stands (piece and place, packed, plus one; 0 for an
+// empty slot): the hashes and texts are the pieces' own.
 class TextTable {
 public:
-    explicit TextTable(std::size_t most)
+    TextTable(const std::vector<HashedLines>& hashed, std::size_t most) : hashed_(hashed)
     {
         std::size_t size = 16;
         while (size < 2 * most) size *= 2;
         slots_.resize(size);
     }
 
-    // True when `line` was there already; else it is kept.
-    bool Seen(std::uint64_t hash, std::string_view line)
+    // True when line `i` of piece `p` repeats one the table holds; else it
+    // is kept.
+    bool Seen(std::size_t p, std::size_t i)
     {
         if (2 * (used_ + 1) > slots_.size()) Grow();
+        const std::uint64_t hash = hashed_[p].hashes[i];
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
-            Slot& slot = slots_[at];
-            if (!slot.used) {
-                slot = {true, hash, line};
+            std::uint64_t& slot = slots_[at];
+            if (slot == 0) {
+                slot = (std::uint64_t{p} << kPlaceBits | i) + 1;
                 ++used_;
                 return false;
             }
-            if (slot.hash == hash && slot.line == line) return true;
+            const std::size_t q = static_cast<std::size_t>((slot - 1) >> kPlaceBits);
+            const std::size_t j = static_cast<std::size_t>((slot - 1) & ((std::uint64_t{1} << kPlaceBits) - 1));
+            if (hashed_[q].hashes[j] == hash && hashed_[q].lines[j] == hashed_[p].lines[i]) return true;
         }
     }
 
 private:
+    // A piece holds fewer lines than this.
+    static constexpr int kPlaceBits = 40;
+
     void Grow()
     {
-        std::vector<Slot> old(2 * slots_.size());
+        std::vector<std::uint64_t> old(2 * slots_.size(), 0);
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
-        for (const Slot& slot : old) {
-            if (!slot.used) continue;
-            std::size_t at = static_cast<std::size_t>(slot.hash) & mask;
-            while (slots_[at].used) at = (at + 1) & mask;
+        for (const std::uint64_t slot : old) {
+            if (slot == 0) continue;
+            const std::size_t q = static_cast<std::size_t>((slot - 1) >> kPlaceBits);
+            const std::size_t j = static_cast<std::size_t>((slot - 1) & ((std::uint64_t{1} << kPlaceBits) - 1));
+            std::size_t at = static_cast<std::size_t>(hashed_[q].hashes[j]) & mask;
+            while (slots_[at] != 0) at = (at + 1) & mask;
             slots_[at] = slot;
         }
     }
 
-    struct Slot {
-        bool used = false;
-        std::uint64_t hash = 0;
-        std::string_view line;
-    };
-    std::vector<Slot> slots_;
+    const std::vector<HashedLines>& hashed_;
+    std::vector<std::uint64_t> slots_;
     std::size_t used_ = 0;
 };
 
@@ -86,18 +93,15 @@ std::vector<std::vector<std::uint8_t>> RepeatedLines(std::span<const std::string
             return true;
         });
     });
-    std::size_t lines = 0;
     std::vector<std::vector<std::uint8_t>> repeated(pieces.size());
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
-        lines += hashed[p].lines.size();
-        repeated[p].assign(hashed[p].lines.size(), 0);
-    }
+    for (std::size_t p = 0; p < pieces.size(); ++p) repeated[p].assign(hashed[p].lines.size(), 0);
     // Each share writes only its own lines' flags: bytes of their own.
     RunOnThreads(shares, shares, [&](std::size_t share) {
-        TextTable table(lines / shares + 1);
+        std::size_t owned = 0;
+        for (const HashedLines& h : hashed) owned += h.byShare[share].size();
+        TextTable table(hashed, owned);
         for (std::size_t p = 0; p < pieces.size(); ++p) {
-            const HashedLines& h = hashed[p];
-            for (const std::size_t i : h.byShare[share]) repeated[p][i] = table.Seen(h.hashes[i], h.lines[i]);
+            for (const std::size_t i : hashed[p].byShare[share]) repeated[p][i] = table.Seen(p, i);
         }
     });
     return repeated;
