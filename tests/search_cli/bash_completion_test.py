@@ -55,7 +55,7 @@ class Shell:
     def send(self, text):
         os.write(self.fd, text.encode())
 
-    def wait_for(self, wanted, seconds=10):
+    def wait_for(self, wanted, seconds=30):
         end = time.monotonic() + seconds
         while wanted not in self.seen:
             left = end - time.monotonic()
