@@ -53,6 +53,8 @@ void TWin32Application::Run()
         // sent by another program too large to receive). That one message
         // is lost; the window and what the user typed are not.
         if (got < 0) continue;
+        const HACCEL keys = IsWindow(mainWindow_) ? forms_.front()->Accelerators() : nullptr;
+        if (keys && TranslateAcceleratorW(mainWindow_, keys, &msg)) continue;
         if (IsWindow(mainWindow_) && IsDialogMessageW(mainWindow_, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

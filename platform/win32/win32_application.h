@@ -17,6 +17,9 @@ class TForm {
 public:
     virtual ~TForm();
     virtual HWND Handle() const = 0;
+    // The keys that give the form's commands now, from anywhere in it; none
+    // by default.
+    virtual HACCEL Accelerators() const { return nullptr; }
 };
 
 class TWin32Application : public TApplication {
@@ -47,7 +50,8 @@ public:
 
     // Shows the main window in the state the process was started with
     // (StartShowCommand) and runs the message loop until the main window is
-    // gone. IsDialogMessage gives the window Tab and Shift+Tab navigation.
+    // gone. The main form's accelerators come first; IsDialogMessage gives
+    // the window Tab and Shift+Tab navigation.
     // A message that cannot be fetched is lost, not the loop: the window
     // goes on.
     void Run();

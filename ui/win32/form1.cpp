@@ -19,6 +19,7 @@
 #include "ui/win32/announcer.h"
 #include "ui/win32/control_factory.h"
 #include "ui/win32/creation_order.h"
+#include "ui/win32/discovery_menu.h"
 #include "ui/win32/rules_box.h"
 #include "ui/win32/screen_density.h"
 #include "ui/win32/search_window.h"
@@ -96,6 +97,8 @@ TForm1::TForm1(int dpi)
     RulesBox = Control("RulesBox");
     LettersMemo = Control("LettersMemo");
     announcer_ = MakeAnnouncer(window_);
+    discovery_ = std::make_unique<DiscoveryRunner>(
+        window_, Win32SearchWindow::Controls{RulesBox, LettersMemo, TestList1, TestList2, ResultsMemo, announcer_});
     RECT client{};
     GetClientRect(window_, &client);
     OnSize(client.right, client.bottom);
@@ -260,8 +263,14 @@ LRESULT TForm1::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam)
             if (wParam != SIZE_MINIMIZED) OnSize(LOWORD(lParam), HIWORD(lParam));
             return 0;
         case WM_COMMAND:
-            OnCommand(GET_WM_COMMAND_CMD(wParam, lParam), GET_WM_COMMAND_HWND(wParam, lParam));
+            OnCommand(GET_WM_COMMAND_ID(wParam, lParam), GET_WM_COMMAND_CMD(wParam, lParam),
+                      GET_WM_COMMAND_HWND(wParam, lParam));
             return 0;
+        case DiscoveryRunner::kDoneMessage:
+            discovery_->Finish(wParam);
+            return 0;
+        case kBoxMenuMessage:
+            return OnBoxMenu(reinterpret_cast<HWND>(wParam), lParam) ? TRUE : FALSE;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
@@ -360,9 +369,11 @@ void TForm1::OnSize(int width, int height)
     }
 }
 
-void TForm1::OnCommand(int code, HWND control)
+void TForm1::OnCommand(int id, int code, HWND control)
 {
-    if (control && control == SearchBtn && code == BN_CLICKED) {
+    if (!control && id == kFindSharedPropertyCommand) {
+        FindSharedProperty();
+    } else if (control && control == SearchBtn && code == BN_CLICKED) {
         SearchBtnClick(control);
     } else if (control && control == StaticText1 && code == STN_CLICKED) {
         StaticText1Click(control);
@@ -424,8 +435,29 @@ void TForm1::OnActivate(bool active, bool minimised)
     if (lastFocus_) SetFocus(lastFocus_);
 }
 
+HACCEL TForm1::Accelerators() const { return DiscoveryAccelerators(discovery_ && discovery_->Running()); }
+
+void TForm1::FindSharedProperty()
+{
+    if (searching_) return;
+    if (discovery_->Running()) {
+        discovery_->Stop(true);
+    } else {
+        discovery_->Start();
+    }
+}
+
+bool TForm1::OnBoxMenu(HWND box, LPARAM at)
+{
+    if (box != ResultsMemo && box != TestList1 && box != TestList2) return false;
+    if (ShowBoxMenu(window_, box, at, discovery_->Running())) FindSharedProperty();
+    return true;
+}
+
 void TForm1::OnDestroy()
 {
+    // The work ends with the window: its thread is waited for.
+    if (discovery_) discovery_->Stop(false);
     if (TWin32Application* application = Win32Application(); application && application->MainWindow() == window_)
         application->Terminate();
 }
@@ -437,6 +469,8 @@ void TForm1::SearchBtnClick(HWND /*sender*/)
     // A notice's own message loop runs the window's messages: a click that
     // reaches Search meanwhile starts no search inside this one.
     if (searching_) return;
+    // The two never write into the results box at once.
+    discovery_->Stop(false);
     searching_ = true;
     struct Done {
         TForm1& form;

@@ -15,6 +15,7 @@
 #include "platform/win32/win32_application.h"
 #include "puzzle/rules.h"
 #include "ui/form1_layout.h"
+#include "ui/win32/discovery_runner.h"
 #include "ui/win32/looks.h"
 #include "ui/win32/screen_density.h"
 
@@ -37,6 +38,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const override { return window_; }
+    // Ctrl+Shift+F, or Escape while the shared property is being found.
+    HACCEL Accelerators() const override;
 
     // The control of that name in the layout, or nullptr.
     HWND Control(std::string_view name) const;
@@ -63,8 +66,13 @@ public:
     void StaticText1Click(HWND sender);
     // Runs the search on the boxes as they are now and writes the report
     // into ResultsMemo. Does nothing while a search is running; the keys
-    // pressed during it are dropped when it ends.
+    // pressed during it are dropped when it ends. Stops a discovery that
+    // runs.
     void SearchBtnClick(HWND sender);
+
+    // Finds the property the left column's phrases share, off the window's
+    // thread; Ctrl+Shift+F and the boxes' menus give the command.
+    DiscoveryRunner& Discovery() { return *discovery_; }
 
 private:
     static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -86,7 +94,11 @@ private:
     void OnDpiChanged(int dpi, const RECT& suggested);
 
     void OnSize(int width, int height);
-    void OnCommand(int code, HWND control);
+    void OnCommand(int id, int code, HWND control);
+    // The command that starts or stops the discovery; none during a search.
+    void FindSharedProperty();
+    // The context menu of a box that has the command; false for the others.
+    bool OnBoxMenu(HWND box, LPARAM at);
     LRESULT OnCtlColor(HDC dc, HWND control);
     bool OnSetCursor(HWND over, int hitTest);
     void OnDrawItem(const DRAWITEMSTRUCT& item);
@@ -105,6 +117,7 @@ private:
     HWND window_ = nullptr;
     HWND lastFocus_ = nullptr;  // the control to give the focus back to
     HWND announcer_ = nullptr;  // tells how a search without notices ended
+    std::unique_ptr<DiscoveryRunner> discovery_;
     ShowMessage notice_;
     bool searching_ = false;
     bool highContrast_ = false;  // as the system said when last asked

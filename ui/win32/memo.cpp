@@ -3,6 +3,7 @@
 
 #include "platform/win32/utf16.h"
 #include "ui/win32/box_accessible.h"
+#include "ui/win32/discovery_menu.h"
 #include "ui/win32/subclass.h"
 
 namespace vowlix::win32 {
@@ -62,6 +63,9 @@ LRESULT CALLBACK MemoProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         if (AnswerGetObject(edit, wParam, lParam, answer)) return answer;
     } else if (message == WM_NCDESTROY) {
         ClearAccessibleRow(edit);
+    } else if (message == WM_CONTEXTMENU) {
+        // The main window may have a menu of its own for this box.
+        if (SendMessageW(GetAncestor(edit, GA_ROOT), kBoxMenuMessage, reinterpret_cast<WPARAM>(edit), lParam)) return 0;
     }
     const LRESULT result = CallOriginalProc(edit, message, wParam, lParam);
     if (message == WM_NCPAINT) {
