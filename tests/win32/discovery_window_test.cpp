@@ -229,8 +229,8 @@ protected:
         for (const char* word : {"apple", "banana", "cherry", "dog", "elephant", "fig", "grape", "house", "igloo",
                                  "jungle", "kite", "lemon", "mango", "nest", "orange", "pear", "queen", "river"})
             words += std::string(word) + "\r\n";
-        const HANDLE file = CreateFileW(BesideTheProgram(L"words.txt").c_str(), GENERIC_WRITE, 0, nullptr,
-                                        CREATE_ALWAYS, 0, nullptr);
+        const HANDLE file =
+            CreateFileW(BesideTheProgram(L"words.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         DWORD written = 0;
         WriteFile(file, words.data(), static_cast<DWORD>(words.size()), &written, nullptr);
         CloseHandle(file);
@@ -348,7 +348,8 @@ TEST_F(DiscoveryWindowTest, EscapeOrTheItemAgainStopsIt)
         Sleep(100);
         PumpWithKeys(*form);
         EXPECT_EQ(Results(), std::string(kFindingStoppedText));
-        EXPECT_EQ(WithoutCr(MemoText(form->TestList1)), "Nina Simone\nJude Law\nPele\nLady Gaga\nMike Tyson\nBela Lugosi");
+        EXPECT_EQ(WithoutCr(MemoText(form->TestList1)),
+                  "Nina Simone\nJude Law\nPele\nLady Gaga\nMike Tyson\nBela Lugosi");
     }
 }
 

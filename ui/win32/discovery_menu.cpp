@@ -18,8 +18,8 @@ struct EditItem {
     UINT message;
 };
 constexpr EditItem kEditItems[] = {
-    {L"&Undo", WM_UNDO}, {nullptr, 0},        {L"Cu&t", WM_CUT},   {L"&Copy", WM_COPY},
-    {L"&Paste", WM_PASTE}, {L"&Delete", WM_CLEAR}, {nullptr, 0}, {L"Select &All", EM_SETSEL},
+    {L"&Undo", WM_UNDO},   {nullptr, 0},           {L"Cu&t", WM_CUT}, {L"&Copy", WM_COPY},
+    {L"&Paste", WM_PASTE}, {L"&Delete", WM_CLEAR}, {nullptr, 0},      {L"Select &All", EM_SETSEL},
 };
 
 bool Enabled(HWND edit, UINT message)
@@ -65,8 +65,8 @@ HMENU MakeBoxMenu(HWND edit, bool running)
 {
     const HMENU menu = CreatePopupMenu();
     if (!menu) return nullptr;
-    const std::wstring command = Utf16(running ? kStopFindingText : kFindSharedPropertyText) +
-        (running ? L"\tEsc" : L"\tCtrl+Shift+F");
+    const std::wstring command =
+        Utf16(running ? kStopFindingText : kFindSharedPropertyText) + (running ? L"\tEsc" : L"\tCtrl+Shift+F");
     AppendMenuW(menu, MF_STRING, kFindSharedPropertyCommand, command.c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     for (const EditItem& item : kEditItems) {
@@ -74,8 +74,7 @@ HMENU MakeBoxMenu(HWND edit, bool running)
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        AppendMenuW(menu, MF_STRING | (Enabled(edit, item.message) ? MF_ENABLED : MF_GRAYED), item.message,
-                    item.text);
+        AppendMenuW(menu, MF_STRING | (Enabled(edit, item.message) ? MF_ENABLED : MF_GRAYED), item.message, item.text);
     }
     return menu;
 }

@@ -51,7 +51,7 @@ private:
     HWND ending_;
     std::thread worker_;
     std::atomic<bool> cancel_{false};
-    unsigned run_ = 0;       // counts the runs, so a stopped run's end is dropped
+    unsigned run_ = 0;        // counts the runs, so a stopped run's end is dropped
     DiscoveryReport report_;  // written by the worker, read once it is joined
 };
 
