@@ -177,6 +177,18 @@ bool HoldsNul(std::string_view text) { return !text.empty() && std::memchr(text.
 
 FoundEncoding FindEncoding(std::string_view bytes, EncodingChoice choice, bool binaryAsIs)
 {
+    // Only a detection without a byte order mark reads the bytes.
+    ByteFacts facts;
+    if (choice == EncodingChoice::Detect && !bytes.starts_with(kUtf8Mark) && !bytes.starts_with(kUtf16LeMark) &&
+        !bytes.starts_with(kUtf16BeMark)) {
+        facts.validUtf8 = IsValidUtf8(bytes);
+        facts.holdsNul = !facts.validUtf8 && binaryAsIs && HoldsNul(bytes);
+    }
+    return FindEncoding(bytes, choice, binaryAsIs, facts);
+}
+
+FoundEncoding FindEncoding(std::string_view bytes, EncodingChoice choice, bool binaryAsIs, const ByteFacts& facts)
+{
     const bool utf8Mark = bytes.starts_with(kUtf8Mark);
     const bool leMark = bytes.starts_with(kUtf16LeMark);
     const bool beMark = bytes.starts_with(kUtf16BeMark);
@@ -194,7 +206,7 @@ FoundEncoding FindEncoding(std::string_view bytes, EncodingChoice choice, bool b
     if (utf8Mark) return {TextEncoding::Utf8, kUtf8Mark.size(), false};
     if (leMark) return {TextEncoding::Utf16Le, kUtf16LeMark.size(), false};
     if (beMark) return {TextEncoding::Utf16Be, kUtf16BeMark.size(), false};
-    if (IsValidUtf8(bytes) || (binaryAsIs && HoldsNul(bytes))) return {};
+    if (facts.validUtf8 || (binaryAsIs && facts.holdsNul)) return {};
     return {TextEncoding::Windows1252, 0, true};
 }
 

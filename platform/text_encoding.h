@@ -33,6 +33,14 @@ struct FoundEncoding {
 // Windows1252: every byte is a character.
 FoundEncoding FindEncoding(std::string_view bytes, EncodingChoice choice, bool binaryAsIs);
 
+// What FindEncoding reads of the bytes besides their byte order mark, for a
+// caller that has found it already (on several threads, for a long list).
+struct ByteFacts {
+    bool validUtf8 = true;
+    bool holdsNul = false;
+};
+FoundEncoding FindEncoding(std::string_view bytes, EncodingChoice choice, bool binaryAsIs, const ByteFacts& facts);
+
 // `bytes` (without their byte order mark) in `encoding` as UTF-8. Windows-1252
 // as the web reads it: 0x80-0x9F as its letters and signs, the five bytes it
 // leaves unassigned as the control characters of Latin-1. In UTF-16 a lone

@@ -76,6 +76,34 @@ bool HasLine(std::string_view text)
     return !ForEachBoxLine(text, [](std::string_view) { return false; });
 }
 
+// Whether `bytes` are valid UTF-8 and hold a NUL, read in pieces cut after
+// line breaks on every core for a long list: a line break is never inside a
+// UTF-8 sequence, so each piece is judged on its own.
+ByteFacts FactsOnThreads(std::string_view bytes, std::size_t threads)
+{
+    constexpr std::size_t kPieceBytes = 4 << 20;
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = std::min(bytes.size(), start + kPieceBytes);
+        if (end < bytes.size()) {
+            const std::size_t nl = bytes.find('\n', end);
+            end = nl == std::string_view::npos ? bytes.size() : nl + 1;
+        }
+        pieces.push_back(bytes.substr(start, end - start));
+        start = end;
+    }
+    std::vector<ByteFacts> facts(pieces.size());
+    RunOnThreads(threads, pieces.size(), [&](std::size_t k) {
+        facts[k] = {IsValidUtf8(pieces[k]), HoldsNul(pieces[k])};
+    });
+    ByteFacts all;
+    for (const ByteFacts& f : facts) {
+        all.validUtf8 = all.validUtf8 && f.validUtf8;
+        all.holdsNul = all.holdsNul || f.holdsNul;
+    }
+    return all;
+}
+
 class InputReader {
 public:
     InputReader(const Options& options, Progress& progress) : options_(options), progress_(progress) {}
@@ -133,17 +161,20 @@ private:
     std::string_view AsUtf8(const std::string& shown, HeldText& held)
     {
         const std::string_view bytes = held.file.Text();
-        const FoundEncoding found = FindEncoding(bytes, options_.encoding, !options_.text);
+        const ByteFacts facts = FactsOnThreads(bytes, options_.threads != 0 ? options_.threads : UsableCores());
+        const FoundEncoding found = FindEncoding(bytes, options_.encoding, !options_.text, facts);
         std::string_view text = bytes.substr(found.markBytes);
+        bool holdsNul = facts.holdsNul;
         if (found.encoding != TextEncoding::Utf8) {
             held.decoded = DecodeToUtf8(text, found.encoding);
             held.file = FileText();
             text = held.decoded;
+            holdsNul = HoldsNul(text);
         }
         if (found.notUtf8) {
             Note(FormatText("%s is not UTF-8: read as Windows-1252 (--encoding names another)", {shown}));
         }
-        if (!options_.text && HoldsNul(text)) {
+        if (!options_.text && holdsNul) {
             Note(FormatText("%s looks binary (it holds NUL bytes): read as it is (--text drops this note)", {shown}));
         }
         return text;

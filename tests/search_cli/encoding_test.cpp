@@ -107,6 +107,25 @@ TEST_F(Encodings, StandardInputAndLetterSets)
     EXPECT_EQ(run.exitCode, 0);
 }
 
+// A list long enough to be judged in pieces on several threads: a stray
+// byte or a NUL in its last piece is found as in a short one.
+TEST_F(Encodings, LongListsJudgedWhole)
+{
+    std::string right;
+    while (right.size() < (9u << 20)) right += "Pepe\nPipe\n";
+    Write("left.txt", kLeftUtf8);
+    Write("right.txt", right + std::string(kRight1252));
+    const RunResult stray =
+        Run({"--left", "left.txt", "--right", "right.txt", "--rule", "2", "--set", "a\xC3\xA9", "--solutions"});
+    EXPECT_EQ(stray.out, kFound);
+    EXPECT_EQ(stray.err, kRightNote);
+    Write("right.txt", right + std::string("P\0pe\n", 5));
+    const RunResult nul =
+        Run({"--left", "left.txt", "--right", "right.txt", "--rule", "2", "--set", "a\xC3\xA9", "--solutions"});
+    EXPECT_EQ(nul.err, kBinaryNote);
+    EXPECT_EQ(nul.exitCode, 1);
+}
+
 TEST_F(Encodings, UnknownEncodingIsAnError)
 {
     Write("left.txt", kLeftUtf8);
