@@ -80,7 +80,7 @@ std::string Column(FuzzedDataProvider& data, std::size_t most)
     return text;
 }
 
-bool Holds(const vowlix::features::FoundFeature& f, Value v)
+bool HoldsValue(const vowlix::features::FoundFeature& f, Value v)
 {
     if (v == kNoValue) return false;
     switch (f.agreement) {
@@ -92,6 +92,15 @@ bool Holds(const vowlix::features::FoundFeature& f, Value v)
             return v >= f.value;
     }
     return false;
+}
+
+// A phrase holds a feature by its families' values, two at once by both
+// of its parts'.
+bool Holds(const vowlix::features::FoundFeature& f, const std::vector<std::vector<Value>>& values)
+{
+    if (f.parts.empty()) return HoldsValue(f, values[f.family][f.member]);
+    return std::all_of(f.parts.begin(), f.parts.end(),
+                       [&](const auto& part) { return HoldsValue(part, values[part.family][part.member]); });
 }
 
 // Every family's values for each of `phrases`: values[phrase][family].
@@ -119,7 +128,8 @@ bool Sorted(const std::vector<std::size_t>& indices)
 
 void CheckDiscover(FuzzedDataProvider& data)
 {
-    const std::string left = Column(data, 5);
+    // Up to seven left phrases: pairs of features are tried from six.
+    const std::string left = Column(data, 7);
     const bool withRight = data.ConsumeBool();
     const std::string right = withRight ? Column(data, 8) : std::string();
     // A base word list now and then: base rates are measured on thousands
@@ -164,7 +174,11 @@ void CheckDiscover(FuzzedDataProvider& data)
         FUZZ_CHECK(f.member < family.members(input.data));
         FUZZ_CHECK(!f.name.empty());
         FUZZ_CHECK(f.agreement != Agreement::Holds || (family.kind == Kind::YesNo && f.value == 1));
-        FUZZ_CHECK(f.agreement != Agreement::AtLeast || family.kind == Kind::Count);
+        FUZZ_CHECK(f.agreement != Agreement::AtLeast || family.kind == Kind::Count || family.kind == Kind::Least);
+        FUZZ_CHECK(f.agreement != Agreement::Same || family.kind != Kind::Least);
+        // Two at once: two parts, each held by every left phrase, and a
+        // pair only with nothing allowed to miss.
+        FUZZ_CHECK(f.parts.empty() || (f.parts.size() == 2 && f.misses.empty() && input.misses == 0));
         FUZZ_CHECK(outcome.baseRates == f.chance.has_value());
         // One that random phrases hold as often as not is left out.
         if (f.chance) FUZZ_CHECK(*f.chance <= vowlix::features::kNoise && !std::isnan(*f.chance));
@@ -172,7 +186,7 @@ void CheckDiscover(FuzzedDataProvider& data)
         FUZZ_CHECK(Sorted(f.misses));
         std::size_t holders = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            const bool holds = Holds(f, leftValues[i][f.family][f.member]);
+            const bool holds = Holds(f, leftValues[i]);
             holders += holds;
             FUZZ_CHECK(holds != std::binary_search(f.misses.begin(), f.misses.end(), i));
         }
@@ -183,14 +197,14 @@ void CheckDiscover(FuzzedDataProvider& data)
         } else {
             FUZZ_CHECK(holders >= input.group);
             FUZZ_CHECK(f.group.size() == input.group && Sorted(f.group));
-            for (const std::size_t i : f.group) FUZZ_CHECK(i < n && Holds(f, leftValues[i][f.family][f.member]));
+            for (const std::size_t i : f.group) FUZZ_CHECK(i < n && Holds(f, leftValues[i]));
         }
         // The solutions: every right phrase that holds it, the first of its
         // text, and no other, counted; the first of them kept, as the lines
         // of the right column they are.
         std::vector<std::string_view> solving;
         for (std::size_t i = 0; i < rightLines.size(); ++i) {
-            if (firstOfItsText[i] && Holds(f, rightValues[i][f.family][f.member])) solving.push_back(rightLines[i]);
+            if (firstOfItsText[i] && Holds(f, rightValues[i])) solving.push_back(rightLines[i]);
         }
         FUZZ_CHECK(f.solutionCount == solving.size());
         FUZZ_CHECK(f.solutions.size() == std::min(solving.size(), input.keptSolutions));
@@ -220,9 +234,12 @@ void CheckDiscover(FuzzedDataProvider& data)
                 const Value v = leftValues[0][fi][m];
                 bool shared = v != kNoValue && (family.kind != Kind::YesNo || v == 1);
                 for (std::size_t i = 1; i < n && shared; ++i) shared = leftValues[i][fi][m] == v;
-                if (!shared) continue;
+                // A least over words is found as "at least", from 1.
+                const bool least = family.kind == Kind::Least;
+                if (!shared || (least && v < 1)) continue;
                 const bool found = std::any_of(outcome.features.begin(), outcome.features.end(), [&](const auto& f) {
-                    return f.family == fi && f.member == m && f.agreement != Agreement::AtLeast && f.value == v;
+                    return f.parts.empty() && f.family == fi && f.member == m &&
+                        (f.agreement == Agreement::AtLeast) == least && f.value == v;
                 });
                 FUZZ_CHECK(found);
             }

@@ -62,12 +62,31 @@ void WriteRunFields(const FoundFeature& f, OutputStream& out)
     }
 }
 
+std::string FamilyId(const FoundFeature& f)
+{
+    return f.parts.empty() ? std::string(features::Families()[f.family]->id) : std::string("two at once");
+}
+
+// Two at once: the features it is made of, each with its name and family.
+void WriteParts(const FoundFeature& f, OutputStream& out)
+{
+    out.Write(",\"parts\":[");
+    for (std::size_t i = 0; i < f.parts.size(); ++i) {
+        out.Write(FormatText("%s{\"feature\":%s,\"family\":%s}",
+                             {i == 0 ? "" : ",", JsonString(f.parts[i].name), JsonString(FamilyId(f.parts[i]))}));
+    }
+    out.Put(']');
+}
+
 void WriteFeature(const DiscoverOutcome& outcome, const FoundFeature& f, OutputStream& out)
 {
-    out.Write(FormatText("{\"feature\":%s,\"family\":%s,\"chance\":",
-                         {JsonString(f.name), JsonString(features::Families()[f.family]->id)}));
+    out.Write(FormatText("{\"feature\":%s,\"family\":%s,\"chance\":", {JsonString(f.name), JsonString(FamilyId(f))}));
     out.Write(f.chance ? Number(*f.chance) : std::string("null"));
-    WriteRunFields(f, out);
+    if (f.parts.empty()) {
+        WriteRunFields(f, out);
+    } else {
+        WriteParts(f, out);
+    }
     if (!f.group.empty()) WritePhrases("group", LeftPhrases(outcome, f.group), out);
     WritePhrases("misses", LeftPhrases(outcome, f.misses), out);
     if (outcome.withRight) WritePhrases("solutions", f.solutions, out);

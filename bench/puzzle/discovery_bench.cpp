@@ -1,5 +1,6 @@
 // Discovery over the table of features: six left phrases and their base
-// rates over a 100,000-word base list (goal 100 ms), 1,000 left phrases
+// rates over a 100,000-word base list (goal 100 ms; with pairs of features
+// at most twice the time without), 1,000 left phrases
 // (goal 1 s), one left phrase of 50 MB (goal 2 s), and discovery over a
 // right column of 10^6 phrases against the plain search of the window's two
 // letter sets with both rules, on the same text in the same run (goal: at
@@ -59,6 +60,26 @@ void Run(benchmark::State& state, const features::DiscoverInput& input)
 
 void SixLeft(benchmark::State& state) { Run(state, Input(SampleLeft())); }
 
+// Six phrases without pairs of features, against which pairs cost is told;
+// and six that share a pair ("6 letters, and Y at least 1 time").
+void SixLeftSingles(benchmark::State& state)
+{
+    features::DiscoverInput input = Input(SampleLeft());
+    input.pairs = false;
+    Run(state, input);
+}
+
+constexpr std::string_view kPairedLeft = "Anyway\nBakery\nCanopy\nDeputy\nFlurry\nGalaxy\n";
+
+void SixPaired(benchmark::State& state) { Run(state, Input(kPairedLeft)); }
+
+void SixPairedSingles(benchmark::State& state)
+{
+    features::DiscoverInput input = Input(kPairedLeft);
+    input.pairs = false;
+    Run(state, input);
+}
+
 void ThousandLeft(benchmark::State& state)
 {
     static const std::string left = RealisticBox(1000, 5);
@@ -103,9 +124,15 @@ int main(int argc, char** argv)
 {
     using namespace vowlix::bench;
     benchmark::RegisterBenchmark("D1/Left/6", SixLeft)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("D1/Left/6/no pairs", SixLeftSingles)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("D1/Left/6 paired", SixPaired)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("D1/Left/6 paired/no pairs", SixPairedSingles)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("D1/Left/1000", ThousandLeft)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("D1/Left/one50MB", OneLongLeft)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("D2/Discover/sample/1M", DiscoverOverRight)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("D2/Search/sample/1M", SearchOverRight)->Unit(benchmark::kMillisecond);
-    return RunWithRatios(argc, argv, {Ratio{"D2/Discover/sample/1M", "D2/Search/sample/1M", 3.0}});
+    return RunWithRatios(
+        argc, argv,
+        {Ratio{"D1/Left/6", "D1/Left/6/no pairs", 2.0}, Ratio{"D1/Left/6 paired", "D1/Left/6 paired/no pairs", 2.0},
+         Ratio{"D2/Discover/sample/1M", "D2/Search/sample/1M", 3.0}});
 }

@@ -14,6 +14,7 @@
 #include "puzzle/features/base_rate.h"
 #include "puzzle/features/chance.h"
 #include "puzzle/features/families.h"
+#include "puzzle/features/pairs.h"
 #include "puzzle/features/repeated_lines.h"
 #include "puzzle/features/family_rules.h"
 #include "puzzle/features/family_values.h"
@@ -142,11 +143,13 @@ std::vector<FoundFeature> Candidates(const DiscoverInput& input, const ColumnVal
                 }
             }
             if (family.kind == Kind::Value) continue;
-            // At least k: the largest k that enough phrases reach, when they
-            // do not all share it (a count that all share is "the same").
+            // At least k: the largest k that enough phrases reach, also when
+            // they all share it: "the same count" is rated over every count,
+            // 0 among them, so that "one X each" would drown in the random
+            // phrases that have none, where "at least one X" stands out.
             std::sort(values.begin(), values.end(), std::greater<>());
             const Value k = values[needed - 1];
-            if (k >= 1 && (values.front() != k || family.kind == Kind::Least)) add(f, m, Agreement::AtLeast, k);
+            if (k >= 1) add(f, m, Agreement::AtLeast, k);
         }
     }
     return found;
@@ -183,6 +186,21 @@ void Rate(std::vector<FoundFeature>& features, const ColumnValues& samples, std:
     }
 }
 
+void Name(std::vector<FoundFeature>& features, const FeatureData& data)
+{
+    for (FoundFeature& f : features) f.name = Families()[f.family]->name(f.member, f.agreement, f.value, data);
+}
+
+// A right phrase holds a feature, or both parts of two at once, by its
+// families' values.
+bool HoldsAll(const FoundFeature& feature, const std::vector<std::vector<Value>>& values)
+{
+    if (feature.parts.empty()) return Holds(feature.agreement, feature.value, values[feature.family][feature.member]);
+    return std::all_of(feature.parts.begin(), feature.parts.end(), [&](const FoundFeature& part) {
+        return Holds(part.agreement, part.value, values[part.family][part.member]);
+    });
+}
+
 // The right column in pieces, one thread each: every candidate's solutions,
 // in column order, the first keptSolutions of them kept and all counted.
 // With `column` and `groups`, also the right phrases that alternate under
@@ -192,7 +210,10 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
 {
     const std::string_view right = *input.rightText;
     std::vector<std::size_t> members(Families().size(), 0);
-    for (const FoundFeature& f : features) members[f.family] = Families()[f.family]->members(input.data);
+    for (const FoundFeature& f : features) {
+        members[f.family] = Families()[f.family]->members(input.data);
+        for (const FoundFeature& part : f.parts) members[part.family] = Families()[part.family]->members(input.data);
+    }
     const std::size_t wanted = input.threads != 0 ? input.threads : std::max(1u, std::thread::hardware_concurrency());
     const std::size_t pieces = std::min(wanted, std::max<std::size_t>(right.size() / (64 * 1024), 1));
     // Cut at line ends.
@@ -239,7 +260,7 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
             }
             for (std::size_t i = 0; i < features.size(); ++i) {
                 const FoundFeature& feature = features[i];
-                if (!Holds(feature.agreement, feature.value, values[feature.family][feature.member])) continue;
+                if (!HoldsAll(feature, values)) continue;
                 if (piece.counts[i]++ < input.keptSolutions) piece.kept[i].push_back(text);
             }
             return true;
@@ -319,14 +340,33 @@ DiscoverOutcome Discover(const DiscoverInput& input)
     if (!samples.empty()) {
         std::vector<std::size_t> sampled(members.size(), 0);
         for (const FoundFeature& f : features) sampled[f.family] = members[f.family];
-        Rate(features, Evaluate(samples, sampled, input.data), samples.size(), n, needed, members);
+        const ColumnValues sampleValues = Evaluate(samples, sampled, input.data);
+        Rate(features, sampleValues, samples.size(), n, needed, members);
         outcome.baseRates = true;
         // A feature that random phrases hold as often as not says nothing
         // of these: it is left out, and the right column is not read for it.
         std::erase_if(features, [](const FoundFeature& f) { return *f.chance > kNoise; });
-    }
-    for (FoundFeature& f : features) {
-        f.name = Families()[f.family]->name(f.member, f.agreement, f.value, input.data);
+        Name(features, input.data);
+        if (input.pairs && input.everyFamily && input.misses == 0 && input.group == 0 && n >= kLeastPairPhrases) {
+            std::vector<FoundFeature> singles;
+            std::vector<HeldBits> held;
+            std::vector<std::vector<Value>> values;
+            for (const FoundFeature& f : features) {
+                if (!Pairable(*Families()[f.family])) continue;
+                singles.push_back(f);
+                HeldBits& bits = held.emplace_back((samples.size() + 63) / 64, 0);
+                std::vector<Value>& each = values.emplace_back();
+                for (std::size_t s = 0; s < samples.size(); ++s) {
+                    const Value v = sampleValues.At(f.family, s, f.member);
+                    if (Holds(f.agreement, f.value, v)) bits[s / 64] |= std::uint64_t{1} << (s % 64);
+                    if (f.agreement == Agreement::Same) each.push_back(v);
+                }
+            }
+            std::vector<FoundFeature> pairs = Pairs(singles, held, values, samples.size(), n);
+            std::move(pairs.begin(), pairs.end(), std::back_inserter(features));
+        }
+    } else {
+        Name(features, input.data);
     }
 
     // Rule 1 and rule 2 for any letter set, over every left phrase.

@@ -12,7 +12,8 @@
 // over every value the random phrases take, and multiplied by the number of
 // members its family has, since each had the same chance to fit. Rarest
 // first; with a right column, the features that pick some right phrases but
-// not all come before the rest. A feature whose chance is above 1 in 2 is
+// not all come before the rest. Pairs of features every left phrase holds
+// are rated so too (pairs.h). A feature whose chance is above 1 in 2 is
 // left out: it fits random phrases as often as not. Without a base list,
 // every feature, fewest solutions first.
 #pragma once
@@ -54,6 +55,9 @@ struct DiscoverInput {
     std::array<bool, 4> rules{true, true, true, true};
     std::vector<bool> properties;  // empty: every property
     bool everyFamily = true;
+    // Pairs of features every left phrase holds (pairs.h), with base rates,
+    // every family and nothing allowed to miss, in no groups.
+    bool pairs = true;
     // Threads for the right column; 0 as many as the processors.
     std::size_t threads = 0;
     // How many of each feature's solutions are kept (all are counted): a
@@ -64,6 +68,7 @@ struct DiscoverInput {
 };
 
 struct FoundFeature {
+    // For two at once, the first part's; its parts say what it is.
     std::size_t family = 0;  // in Families()
     std::size_t member = 0;
     Agreement agreement = Agreement::Holds;
@@ -76,6 +81,8 @@ struct FoundFeature {
     // earlier left out; the first keptSolutions of them, and how many.
     std::vector<std::string_view> solutions;
     std::size_t solutionCount = 0;
+    // Two at once: the features it is made of, each held where it is.
+    std::vector<FoundFeature> parts;
 };
 
 struct DiscoverOutcome {

@@ -92,6 +92,13 @@ const RankCase kRanked[] = {
      "the last word: is one of the planets: 1 solution\n    Blue Earth\n"},
     {"words_one_longer", "Go far away\nI am sad\nBe the tree\nOh who knew\nAh you know\n",
      "Hello there\nI am mad\nOh no\n", "each word one letter longer than the one before: 1 solution\n    I am mad\n"},
+    // Two at once: six phrases or more, a pair much rarer than either part.
+    {"four_letters_and_z", "Zero\nQuiz\nHaze\nLazy\nJazz\nZinc\n", "Zebra\nFizz\nHello\nDog\n",
+     "4 letters, and Z at least 1 time: 1 solution\n    Fizz\n"},
+    {"six_letters_and_y", "Anyway\nBakery\nCanopy\nDeputy\nFlurry\nGalaxy\n", "Happy\nJockey\nPlanet\nMonkeys\n",
+     "6 letters, and Y at least 1 time: 1 solution\n    Jockey\n"},
+    {"begins_and_ends_with_a", "Arena\nAroma\nAlpha\nAgenda\nAntenna\nAsia\n", "Africa\nApple\nBanana\nSoda\n",
+     "the same first and last letter, and the first letter is A: 1 solution\n    Africa\n"},
 };
 
 class DiscoverRanks : public Discover, public ::testing::WithParamInterface<RankCase> {};
@@ -111,6 +118,26 @@ TEST_P(DiscoverRanks, TheIntendedPropertyFirst)
 
 INSTANTIATE_TEST_SUITE_P(SearchCli, DiscoverRanks, ::testing::ValuesIn(kRanked),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two at once in JSON: "two at once" as its family, and its parts.
+TEST_F(Discover, PairsNameTheirParts)
+{
+    Write("l.txt", "Zero\nQuiz\nHaze\nLazy\nJazz\nZinc\n");
+    Write("r.txt", "Zebra\nFizz\nHello\nDog\n");
+    const RunResult json = Discovered({"--left", "l.txt", "--right", "r.txt", "--json"});
+    EXPECT_TRUE(
+        json.out.starts_with("{\"feature\":\"4 letters, and Z at least 1 time\",\"family\":\"two at once\","
+                             "\"chance\":-"))
+        << json.out;
+    EXPECT_NE(json.out.find(",\"parts\":[{\"feature\":\"4 letters\",\"family\":\"length\"},"
+                            "{\"feature\":\"Z at least 1 time\",\"family\":\"letter count\"}],"
+                            "\"misses\":[],\"solutions\":[\"Fizz\"]}\n"),
+              std::string::npos)
+        << json.out;
+    // Five phrases are too few to tell a pair from chance: none is tried.
+    Write("l.txt", "Zero\nQuiz\nHaze\nLazy\nJazz\n");
+    EXPECT_EQ(Discovered({"--left", "l.txt", "--right", "r.txt", "--json"}).out.find("two at once"), std::string::npos);
+}
 
 // A decoy among the left phrases: with --misses 1 the alternation still
 // ranks first, naming the phrase that misses it.
