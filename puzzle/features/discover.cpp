@@ -144,12 +144,14 @@ std::vector<FoundFeature> Candidates(const DiscoverInput& input, const ColumnVal
             }
             if (family.kind == Kind::Value) continue;
             // At least k: the largest k that enough phrases reach, also when
-            // they all share it: "the same count" is rated over every count,
-            // 0 among them, so that "one X each" would drown in the random
-            // phrases that have none, where "at least one X" stands out.
+            // two or more share it: "the same count" is rated over every
+            // count, 0 among them, so that "one X each" would drown in the
+            // random phrases that have none, where "at least one X" stands
+            // out. One phrase's own count says nothing.
             std::sort(values.begin(), values.end(), std::greater<>());
             const Value k = values[needed - 1];
-            if (k >= 1) add(f, m, Agreement::AtLeast, k);
+            const bool shared = values.front() == k && family.kind != Kind::Least;
+            if (k >= 1 && (!shared || needed >= 2)) add(f, m, Agreement::AtLeast, k);
         }
     }
     return found;

@@ -14,10 +14,8 @@ namespace vowlix::features {
 
 bool Pairable(const Family& family) { return RuleOf(family) == 0 && &family != &kProperties; }
 
-
 std::vector<FoundFeature> Pairs(std::span<const FoundFeature> singles, std::span<const HeldBits> held,
-                                std::span<const std::vector<Value>> values, std::size_t samples,
-                                std::size_t phrases)
+                                std::span<const std::vector<Value>> values, std::size_t samples, std::size_t phrases)
 {
     std::vector<FoundFeature> pairs;
     // The pairs tried, and for a part that agrees by the same value, each

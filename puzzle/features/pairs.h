@@ -50,7 +50,6 @@ inline constexpr double kPairGain = -4;
 // the plainest words for it. Each has both parts, the commoner first, and
 // their names joined; rarest first, at most kMostPairs.
 std::vector<FoundFeature> Pairs(std::span<const FoundFeature> singles, std::span<const HeldBits> held,
-                                std::span<const std::vector<Value>> values, std::size_t samples,
-                                std::size_t phrases);
+                                std::span<const std::vector<Value>> values, std::size_t samples, std::size_t phrases);
 
 }  // namespace vowlix::features

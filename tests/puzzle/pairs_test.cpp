@@ -62,7 +62,8 @@ TEST(Pairs, AThirdFeatureAndAValueToShareAreCorrectedFor)
     c[3001] = 9;
     const std::vector<std::vector<Value>> values = {{}, {}, c};
     const std::vector<FoundFeature> pairs = Pairs(singles, held, values, kDrawn, 6);
-    const auto pair = std::find_if(pairs.begin(), pairs.end(), [](const FoundFeature& f) { return f.name == "B, and A"; });
+    const auto pair =
+        std::find_if(pairs.begin(), pairs.end(), [](const FoundFeature& f) { return f.name == "B, and A"; });
     ASSERT_NE(pair, pairs.end());
     EXPECT_NEAR(*pair->chance, 6 * std::log10(40.5 / 4001) + std::log10(3.0), 1e-9);
     // A and C: C's 100, all A's too; B and C: the 40 that A and B hold,
@@ -84,7 +85,8 @@ TEST(Pairs, KeptOnlyWhenMuchRarerThanEitherPart)
     EXPECT_TRUE(Pairs(std::vector{Single("A", pair + 3.9), Single("B", -2)}, held, values, kDrawn, 6).empty());
     EXPECT_EQ(Pairs(std::vector{Single("A", pair + 4.1), Single("B", -2)}, held, values, kDrawn, 6).size(), 1u);
     // Nothing to pair with one feature or none.
-    EXPECT_TRUE(Pairs(std::vector{Single("A", -2)}, std::vector<HeldBits>{held[0]}, std::vector<std::vector<Value>>(1), kDrawn, 6)
+    EXPECT_TRUE(Pairs(std::vector{Single("A", -2)}, std::vector<HeldBits>{held[0]}, std::vector<std::vector<Value>>(1),
+                      kDrawn, 6)
                     .empty());
     EXPECT_TRUE(Pairs({}, {}, {}, kDrawn, 6).empty());
 }
@@ -95,8 +97,7 @@ TEST(Pairs, ThoseTheRandomPhrasesHoldAlikeAreOne)
     // alike, and the one of the commoner parts stays: A and B' (B' is held
     // by more random phrases on its own than B).
     const std::vector<FoundFeature> singles = {Single("A", -2), Single("B", -2), Single("B'", -2)};
-    const std::vector<HeldBits> held = {Held({{0, 400}}), Held({{0, 40}, {400, 800}}),
-                                        Held({{0, 40}, {400, 900}})};
+    const std::vector<HeldBits> held = {Held({{0, 400}}), Held({{0, 40}, {400, 800}}), Held({{0, 40}, {400, 900}})};
     const std::vector<FoundFeature> pairs = Pairs(singles, held, std::vector<std::vector<Value>>(3), kDrawn, 6);
     std::vector<std::string> names;
     for (const FoundFeature& f : pairs) names.push_back(f.name);
