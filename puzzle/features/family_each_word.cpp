@@ -28,47 +28,39 @@ std::size_t Members(const FeatureData& data)
     return Inner.members(data);
 }
 
-// Each word's values in turn, after the first, into a buffer of the
-// thread's own (the right column is read on several).
-std::span<Value> Scratch(std::size_t size)
+// The words' values folded member by member into the first word's: each
+// later word's value through `fold`. The buffer for a word's values is on
+// the stack for the families' usual sizes, as this runs for every phrase of
+// the right column on every thread.
+template <const Family& Inner, class Fold>
+void EvaluateWords(const Phrase& p, const FeatureData& data, std::span<Value> out, Fold fold)
 {
-    thread_local std::vector<Value> scratch;
-    scratch.resize(size);
-    return scratch;
+    if (!HasWords(p)) {
+        std::fill(out.begin(), out.end(), kNoValue);
+        return;
+    }
+    Inner.evaluate(p.WordPhrase(0), data, out);
+    std::array<Value, 128> small;
+    std::vector<Value> large(out.size() > small.size() ? out.size() : 0);
+    const std::span<Value> word = large.empty() ? std::span<Value>(small).first(out.size()) : std::span<Value>(large);
+    for (std::size_t w = 1; w < p.WordCount(); ++w) {
+        Inner.evaluate(p.WordPhrase(w), data, word);
+        for (std::size_t m = 0; m < out.size(); ++m) out[m] = fold(out[m], word[m]);
+    }
 }
 
 // The value every word shares, or none.
 template <const Family& Inner>
 void EvaluateEvery(const Phrase& p, const FeatureData& data, std::span<Value> out)
 {
-    if (!HasWords(p)) {
-        std::fill(out.begin(), out.end(), kNoValue);
-        return;
-    }
-    Inner.evaluate(p.WordPhrase(0), data, out);
-    const std::span<Value> word = Scratch(out.size());
-    for (std::size_t w = 1; w < p.WordCount(); ++w) {
-        Inner.evaluate(p.WordPhrase(w), data, word);
-        for (std::size_t m = 0; m < out.size(); ++m) {
-            if (out[m] != word[m]) out[m] = kNoValue;
-        }
-    }
+    EvaluateWords<Inner>(p, data, out, [](Value a, Value b) { return a == b ? a : kNoValue; });
 }
 
 // The least value of any word.
 template <const Family& Inner>
 void EvaluateLeast(const Phrase& p, const FeatureData& data, std::span<Value> out)
 {
-    if (!HasWords(p)) {
-        std::fill(out.begin(), out.end(), kNoValue);
-        return;
-    }
-    Inner.evaluate(p.WordPhrase(0), data, out);
-    const std::span<Value> word = Scratch(out.size());
-    for (std::size_t w = 1; w < p.WordCount(); ++w) {
-        Inner.evaluate(p.WordPhrase(w), data, word);
-        for (std::size_t m = 0; m < out.size(); ++m) out[m] = std::min(out[m], word[m]);
-    }
+    EvaluateWords<Inner>(p, data, out, [](Value a, Value b) { return std::min(a, b); });
 }
 
 template <const Family& Inner, bool First>
