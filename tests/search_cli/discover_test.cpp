@@ -3,6 +3,7 @@
 // the left column alone, bad base lists and the options it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -249,11 +250,14 @@ TEST_F(Discover, BadBaseLists)
     Write("empty.txt", "");
     Write("blank.txt", "\n\n");
     Write("binary.txt", std::string("ELF\0\x01\x02words\n", 13));
+    // Longer than any word list is, without the disk holding it: a sparse file.
+    std::filesystem::resize_file(Write("huge.txt", "word\n"), std::uintmax_t{300} << 20);
     for (const auto& [file, message] : std::vector<std::pair<std::string, std::string>>{
              {"nope.txt", "--base nope.txt: no such file"},
              {"empty.txt", "--base empty.txt: holds no word"},
              {"blank.txt", "--base blank.txt: holds no word"},
              {"binary.txt", "--base binary.txt: looks binary (it holds NUL bytes), not a word list"},
+             {"huge.txt", "--base huge.txt: too large to read into memory"},
          }) {
         const RunResult run =
             Run({"--discover", "--left", "left.txt", "--categories", "categories.txt", "--base", file});
