@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 
 #include "puzzle/box_lines.h"
 #include "puzzle/char_text.h"
 #include "puzzle/features/phrase.h"
+#include "puzzle/mix64.h"
 
 namespace vowlix::features {
 
@@ -20,6 +22,14 @@ std::uint64_t EdgeKey(std::uint32_t node, Char c) { return ((std::uint64_t{node}
 std::size_t SlotOf(std::uint64_t key, std::size_t slots)
 {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 32) & (slots - 1);
+}
+
+// A bag of letters' hash: the same for every order of them.
+std::uint64_t BagHash(std::span<const Char> letters)
+{
+    std::uint64_t h = 0;
+    for (const Char c : letters) h += Mix64(c + 0x51ED27u);
+    return h;
 }
 
 }  // namespace
@@ -57,6 +67,31 @@ Categories::Categories(std::vector<Category> categories)
         }
     }
     Link();
+    IndexBags();
+}
+
+void Categories::IndexBags()
+{
+    std::map<std::vector<Char>, Bag> bags;
+    for (std::size_t c = 0; c < words_.size(); ++c) {
+        for (const std::string& word : words_[c]) {
+            std::vector<Char> letters;
+            for (std::size_t pos = 0; pos < word.size();) letters.push_back(NextChar(word, pos));
+            std::ranges::sort(letters);
+            Bag& bag = bags[letters];
+            const CategoryMask bit = CategoryMask{1} << c;
+            bag.twice |= bag.categories & bit;
+            bag.categories |= bit;
+        }
+    }
+    for (auto& [letters, bag] : bags) {
+        bag.hash = BagHash(letters);
+        bag.begin = static_cast<std::uint32_t>(bagLetters_.size());
+        bagLetters_.insert(bagLetters_.end(), letters.begin(), letters.end());
+        bag.end = static_cast<std::uint32_t>(bagLetters_.size());
+        bags_.push_back(bag);
+    }
+    std::ranges::sort(bags_, {}, &Bag::hash);
 }
 
 std::uint32_t Categories::Child(std::uint32_t node, Char c) const
@@ -181,6 +216,30 @@ CategoryMask Categories::WholeWord(std::span<const Char> letters) const
         if (node == kNoNode) return 0;
     }
     return ends_[node];
+}
+
+CategoryMask Categories::Anagram(std::span<const Char> letters) const
+{
+    const std::uint64_t hash = BagHash(letters);
+    CategoryMask found = 0;
+    for (auto it = std::ranges::lower_bound(bags_, hash, {}, &Bag::hash); it != bags_.end() && it->hash == hash; ++it) {
+        // The same bag: as many letters, and each run of one letter in the
+        // sorted bag as long as that letter's uses in `letters`.
+        const std::span<const Char> bag(bagLetters_.data() + it->begin, it->end - it->begin);
+        if (bag.size() != letters.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < bag.size() && same;) {
+            std::size_t run = 1;
+            while (i + run < bag.size() && bag[i + run] == bag[i]) ++run;
+            same = static_cast<std::size_t>(std::ranges::count(letters, bag[i])) == run;
+            i += run;
+        }
+        if (!same) continue;
+        // A category where `letters` is itself the bag's one word has no
+        // other word to rearrange it into.
+        found |= it->categories & ~(WholeWord(letters) & ~it->twice);
+    }
+    return found;
 }
 
 std::string WriteCategoriesFile(const Categories& categories)

@@ -50,6 +50,9 @@ public:
     CategoryMask Hidden(std::span<const Char> letters) const;
     // The categories `letters` is a word of.
     CategoryMask WholeWord(std::span<const Char> letters) const;
+    // The categories with a word that `letters` rearranges into another
+    // order: "Lion" is LOIN, "Wolf" is FLOW, no anagram of itself.
+    CategoryMask Anagram(std::span<const Char> letters) const;
 
 private:
     // One trie of every category's words, with the links of a matching
@@ -68,6 +71,19 @@ private:
     std::vector<CategoryMask> ends_;     // the categories of the word ending at a node
     std::vector<CategoryMask> hidden_;   // those of every word ending there (a suffix's too)
     std::vector<std::uint32_t> suffix_;  // the node of the longest proper suffix in the trie
+
+    // Every word's letters as a bag, sorted by the bag's hash (a sum over
+    // its letters, so a phrase's is had without sorting it): the letters,
+    // sorted, in bagLetters_, the categories with a word of them, and those
+    // with two or more, where a word is another's anagram.
+    struct Bag {
+        std::uint64_t hash = 0;
+        std::uint32_t begin = 0, end = 0;
+        CategoryMask categories = 0, twice = 0;
+    };
+    void IndexBags();
+    std::vector<Bag> bags_;
+    std::vector<Char> bagLetters_;
 };
 
 // The categories file's text; a category without a word is written too.

@@ -61,6 +61,7 @@ constexpr const Family* kFamilies[] = {
     &kCurtailedWord,
     &kHiddenCategory,
     &kCategoryWord,
+    &kCategoryAnagram,
     // Each word, after the whole phrase: a tie goes to the whole phrase.
     &kEveryWordLength,
     &kEveryWordLeastLength,

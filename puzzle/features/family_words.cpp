@@ -95,6 +95,10 @@ void CategoryWord(const Phrase& phrase, const FeatureData& data, std::span<Value
 {
     if (!out.empty()) EachCategoryBit(data.categories->WholeWord(phrase.Letters()), out);
 }
+void CategoryAnagram(const Phrase& phrase, const FeatureData& data, std::span<Value> out)
+{
+    if (!out.empty()) EachCategoryBit(data.categories->Anagram(phrase.Letters()), out);
+}
 
 std::string Fixed(std::string_view name) { return std::string(name); }
 std::string WithLetter(std::string_view before, Value value, std::string_view after)
@@ -146,5 +150,9 @@ const Family kCategoryWord{"category_word", Kind::YesNo, EachCategory, CategoryW
                            [](std::size_t member, Agreement, Value, const FeatureData& data) {
                                return WithArticle("is ", data.categories->Name(member));
                            }};
+const Family kCategoryAnagram{"category_anagram", Kind::YesNo, EachCategory, CategoryAnagram,
+                              [](std::size_t member, Agreement, Value, const FeatureData& data) {
+                                  return WithArticle("an anagram of ", data.categories->Name(member));
+                              }};
 
 }  // namespace vowlix::features

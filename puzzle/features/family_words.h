@@ -1,7 +1,8 @@
 // The families that read the base word list and the word categories:
 // anagrams with one letter dropped or added, the phrase backwards or cut
-// short, and a category's word hidden in it or as the whole of it. Each
-// reads the phrase's letters as one string, across its word boundaries.
+// short, and a category's word hidden in it, as the whole of it or
+// rearranged. Each reads the phrase's letters as one string, across its
+// word boundaries.
 #pragma once
 
 #include "puzzle/features/feature.h"
@@ -24,5 +25,8 @@ extern const Family kCurtailedWord;
 // itself a word of the category.
 extern const Family kHiddenCategory;
 extern const Family kCategoryWord;
+// One member for each category: its letters rearranged in another order
+// are a word of the category.
+extern const Family kCategoryAnagram;
 
 }  // namespace vowlix::features

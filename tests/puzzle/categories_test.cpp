@@ -91,6 +91,24 @@ TEST(Categories, EveryCategoryFoundStopsNoSooner)
     EXPECT_EQ(categories.Hidden(reading.Read("abx").Letters()), 0u);
 }
 
+// An anagram is another order of a word's letters, in the last category
+// too: the word itself is one only where the category has a second word
+// of its letters.
+TEST(Categories, AnagramsInEveryCategory)
+{
+    std::vector<Category> many;
+    for (std::size_t c = 0; c < kMaxCategories; ++c) many.push_back({"c" + std::to_string(c), {"abc"}});
+    many.back().words.push_back("Cab");
+    const Categories categories(many);
+    PhraseReading reading;
+    EXPECT_EQ(categories.Anagram(reading.Read("B C A").Letters()), ~CategoryMask{0});
+    EXPECT_EQ(categories.Anagram(reading.Read("abc").Letters()), CategoryMask{1} << (kMaxCategories - 1));
+    EXPECT_EQ(categories.Anagram(reading.Read("abcc").Letters()), 0u);
+    EXPECT_EQ(categories.Anagram(reading.Read("aab").Letters()), 0u);
+    EXPECT_EQ(categories.Anagram(reading.Read("").Letters()), 0u);
+    EXPECT_EQ(categories.Anagram(reading.Read(std::string(100000, 'c') + "ab").Letters()), 0u);
+}
+
 TEST(CategoriesFile, RoundTrips)
 {
     const Categories categories(Small());

@@ -101,6 +101,24 @@ CategoryMask HiddenByHand(const Letters& l, bool whole)
     return mask;
 }
 
+// A word of a category other than `l` with the same letters.
+CategoryMask AnagramByHand(Letters l)
+{
+    CategoryMask mask = 0;
+    const std::vector<Category> categories = SmallCategories();
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+        for (const std::string& word : categories[c].words) {
+            Letters w = Read(word);
+            if (w == l) continue;
+            std::ranges::sort(w);
+            Letters sorted = l;
+            std::ranges::sort(sorted);
+            if (w == sorted) mask |= CategoryMask{1} << c;
+        }
+    }
+    return mask;
+}
+
 std::vector<Value> Evaluate(const Family& family, std::string_view phrase, const FeatureData& data)
 {
     std::vector<Value> out(family.members(data), -1);
@@ -138,13 +156,15 @@ TEST_P(WordFamilies, AgreeWithPlainDefinitions)
     };
     EXPECT_EQ(Evaluate(kHiddenCategory, GetParam(), data), bits(HiddenByHand(l, false)));
     EXPECT_EQ(Evaluate(kCategoryWord, GetParam(), data), bits(HiddenByHand(l, true)));
+    EXPECT_EQ(Evaluate(kCategoryAnagram, GetParam(), data), bits(AnagramByHand(l)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phrases, WordFamilies,
                          testing::Values("", " ", "!?", "a", "at", "ta", "cat", "cats", "scat", "Cat's", "tac", "God",
                                          "dogs", "dg", "level", "rate", "tears", "ear", "Pea chest", "peach", "Reach",
                                          "teach", "éclairs", "sclairé", "ÉCLAIRS", "straßen", "trasse", "xyz",
-                                         "Madam, I'm Adam", "pear", "Chad", "chads", "goat tan",
+                                         "Madam, I'm Adam", "pear", "Chad", "chads", "goat tan", "Reap", "late",
+                                         "Tale!", "ant", "ta n", "dater", "teal", "ateL",
                                          std::string("c\xFF"
                                                      "at",
                                                      4),
@@ -157,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Phrases, WordFamilies,
                              return std::to_string(info.index) + "_" + name;
                          });
 
-const Family* const kAll[] = {&kDropAnagram,  &kDropAnagramLetter, &kAddAnagram,     &kAddAnagramLetter, &kReversedWord,
-                              &kBeheadedWord, &kCurtailedWord,     &kHiddenCategory, &kCategoryWord};
+const Family* const kAll[] = {&kDropAnagram,  &kDropAnagramLetter, &kAddAnagram,    &kAddAnagramLetter,
+                              &kReversedWord, &kBeheadedWord,      &kCurtailedWord, &kHiddenCategory,
+                              &kCategoryWord, &kCategoryAnagram};
 
 TEST(WordFamilies, HaveNoMembersWithoutTheirData)
 {
@@ -166,7 +187,7 @@ TEST(WordFamilies, HaveNoMembersWithoutTheirData)
     const Categories categories(SmallCategories());
     for (const Family* family : kAll) {
         EXPECT_EQ(family->members(FeatureData{}), 0u) << family->id;
-        const bool categorical = family == &kHiddenCategory || family == &kCategoryWord;
+        const bool categorical = family == &kHiddenCategory || family == &kCategoryWord || family == &kCategoryAnagram;
         EXPECT_EQ(family->members(FeatureData{&lexicon, nullptr}), categorical ? 0u : 1u) << family->id;
         EXPECT_EQ(family->members(FeatureData{nullptr, &categories}), categorical ? 3u : 0u) << family->id;
         // Evaluated with no members, a family reads nothing.
@@ -195,6 +216,8 @@ TEST(WordFamilies, NameTheirMembersPlainly)
     EXPECT_EQ(name(kHiddenCategory, 2, 1), "hides a US state");
     EXPECT_EQ(name(kCategoryWord, 1, 1), "is a colour");
     EXPECT_EQ(name(kCategoryWord, 0, 1), "is an animal");
+    EXPECT_EQ(name(kCategoryAnagram, 0, 1), "an anagram of an animal");
+    EXPECT_EQ(name(kCategoryAnagram, 2, 1), "an anagram of a US state");
     std::vector<std::string_view> ids;
     for (const Family* family : kAll) ids.push_back(family->id);
     std::ranges::sort(ids);

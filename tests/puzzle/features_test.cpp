@@ -133,6 +133,9 @@ const std::vector<Case>& Cases()
         {"thirteen words", "a b c d e f g h i j k l m"},
         {"accented words", "\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9"},
         {"words among punctuation", "  mars  ,  venus  "},
+        {"an anagram of an animal", "Tac"},
+        {"an animal and another's anagram", "goat"},
+        {"a drink, of no other drink's letters", "tea"},
     };
     return cases;
 }
@@ -224,6 +227,10 @@ TEST(FeatureFamilies, ValuesWorkedOutByHand)
         {"Pea chest", "hidden_category", 1, 0},
         {"scat", "beheaded_word", 0, 1},
         {"cafe\xCC\x81", "category_word", 3, 1},
+        {"Eat", "category_anagram", 3, 1},
+        {"tea", "category_anagram", 3, 0},
+        {"A toga", "category_anagram", 2, 0},
+        {"Toga", "category_anagram", 2, 1},
     };
     PhraseReading reading;
     for (const auto& c : cases) {

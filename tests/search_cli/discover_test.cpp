@@ -93,6 +93,8 @@ const RankCase kRanked[] = {
      "the last word: is one of the planets: 1 solution\n    Blue Earth\n"},
     {"words_one_longer", "Go far away\nI am sad\nBe the tree\nOh who knew\nAh you know\n",
      "Hello there\nI am mad\nOh no\n", "each word one letter longer than the one before: 1 solution\n    I am mad\n"},
+    {"category_anagram", "God\nHear\nCarol\nNora\nLugs\n", "Gary\nDoor\nHello\nDogs\n",
+     "an anagram of an animal: 1 solution\n    Gary\n"},
     // Two at once: six phrases or more, a pair much rarer than either part.
     {"four_letters_and_z", "Zero\nQuiz\nHaze\nLazy\nJazz\nZinc\n", "Zebra\nFizz\nHello\nDog\n",
      "4 letters, and Z at least 1 time: 1 solution\n    Fizz\n"},

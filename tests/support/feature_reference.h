@@ -674,7 +674,7 @@ struct WordData {
     {
         return {{"fruit", {"peach", "pear", "date", "fig"}},
                 {"colour", {"red", "tan", "teal"}},
-                {"animal", {"cat", "goat", "ox"}},
+                {"animal", {"cat", "goat", "ox", "toga", "act"}},
                 {"drink", {"caf\xC3\xA9", "tea"}}};
     }
 
@@ -797,6 +797,24 @@ inline std::vector<Expected> CategoryWord(const Reading& r, const WordData* w)
     for (std::size_t c = 0; w && c < w->categoryWords.size(); ++c) {
         const auto& words = w->categoryWords[c];
         out.push_back(Yes(std::find(words.begin(), words.end(), r.letters) != words.end()));
+    }
+    return out;
+}
+
+// A category's word, other than the letters as they stand, with the same
+// letters in another order.
+inline std::vector<Expected> CategoryAnagram(const Reading& r, const WordData* w)
+{
+    std::vector<Expected> out;
+    Chars sorted = r.letters;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t c = 0; w && c < w->categoryWords.size(); ++c) {
+        const auto& words = w->categoryWords[c];
+        out.push_back(Yes(std::any_of(words.begin(), words.end(), [&](Chars word) {
+            if (word == r.letters) return false;
+            std::sort(word.begin(), word.end());
+            return word == sorted;
+        })));
     }
     return out;
 }
@@ -932,6 +950,7 @@ inline constexpr Definition kDefinitions[] = {
     {"curtailed_word", CurtailedWord},
     {"hidden_category", HiddenCategory},
     {"category_word", CategoryWord},
+    {"category_anagram", CategoryAnagram},
     {"every word: length", EachWord<Scope::Every, Plain<Length>>},
     {"every word: at least a length", EachWord<Scope::Least, Plain<Length>>},
     {"every word: at least a letter count", EachWord<Scope::Least, Plain<LetterCount>>},
