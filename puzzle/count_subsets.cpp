@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace vowlix {
 namespace {
@@ -188,24 +189,48 @@ private:
     // Keeps the chosen set if every phrase truly holds the same number.
     void Check()
     {
-        std::vector<Char> set;
-        for (const std::size_t c : chosen_) set.push_back(left_.alphabet[c]);
+        if (tallies_.empty()) Tally();
         std::int64_t reference = 0;
-        for (std::size_t p = 0; p < left_.chars.size(); ++p) {
-            const auto total =
-                static_cast<std::int64_t>(std::count_if(left_.chars[p].begin(), left_.chars[p].end(), [&](Char c) {
-                    return std::binary_search(set.begin(), set.end(), c);
-                }));
+        for (std::size_t p = 0; p < tallies_.size(); ++p) {
+            std::int64_t total = 0;
+            for (const std::size_t c : chosen_) {
+                const auto it = std::lower_bound(tallies_[p].begin(), tallies_[p].end(), std::pair{c, std::int64_t{0}});
+                if (it != tallies_[p].end() && it->first == c) total += it->second;
+            }
             if (p == 0) reference = total;
             if (total != reference) return;
         }
+        std::vector<Char> set;
+        for (const std::size_t c : chosen_) set.push_back(left_.alphabet[c]);
         found_.push_back({std::move(set), reference});
+    }
+
+    // Each phrase's characters by alphabet position with their counts, read
+    // once on the first check, so that a check costs the chosen characters
+    // and not every character of a long phrase.
+    void Tally()
+    {
+        std::vector<std::int64_t> here(keys_.size(), 0);
+        tallies_.resize(left_.chars.size());
+        for (std::size_t p = 0; p < left_.chars.size(); ++p) {
+            auto& tally = tallies_[p];
+            for (const Char ch : left_.chars[p]) {
+                const std::size_t c = left_.IndexOf(ch);
+                if (here[c]++ == 0) tally.emplace_back(c, 0);
+            }
+            for (auto& [c, n] : tally) {
+                n = here[c];
+                here[c] = 0;
+            }
+            std::sort(tally.begin(), tally.end());
+        }
     }
 
     const LeftColumn& left_;
     const std::vector<Key>& keys_;
     std::vector<std::size_t> chosen_;
     std::vector<FittingSet> found_;
+    std::vector<std::vector<std::pair<std::size_t, std::int64_t>>> tallies_;  // by phrase
     std::size_t size_ = 0;
     std::size_t wanted_ = 0;
     std::uint64_t steps_ = 0;

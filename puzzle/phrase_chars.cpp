@@ -34,10 +34,9 @@ void PhraseReader::Clear()
 
 void PhraseReader::Reserve(std::size_t size)
 {
-    if (chars_.size() < size) chars_.resize(std::max(size, 2 * chars_.size()));
+    chars_.Reserve(size);
     // A word ends at most once per blank, and once at the end.
-    if (wordEnds_.size() < size + 2) wordEnds_.resize(std::max(size + 2, 2 * wordEnds_.size()));
-    wordEnds_[0] = 0;
+    wordEnds_.Reserve(size + 2)[0] = 0;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "puzzle/nfc_cache.h"
+#include "puzzle/scratch_buffer.h"
 #include "puzzle/text.h"
 
 namespace vowlix {
@@ -69,10 +70,10 @@ private:
     NfcCache nfc_;
     std::string normalised_;
     PhraseChars read_;
-    std::vector<Char> chars_;
+    ScratchBuffer<Char> chars_;
     // Word ends, with a 0 before the first so that the one before is always
     // there to compare with.
-    std::vector<std::size_t> wordEnds_;
+    ScratchBuffer<std::size_t> wordEnds_;
     std::vector<Char> wide_;  // the characters of `others`, to be sorted
 };
 

@@ -74,9 +74,13 @@ bool Tiled(std::span<const Char> letters, std::size_t l)
     const Buckets& buckets = ListBuckets()[l];
     std::vector<bool> reach(letters.size() + 1, false);
     reach[0] = true;
-    for (std::size_t at = 0; at < letters.size(); ++at) {
+    std::size_t furthest = 0;  // no place past it can be reached
+    for (std::size_t at = 0; at < letters.size() && at <= furthest; ++at) {
         if (!reach[at]) continue;
-        ForEachItemAt(letters, at, list, buckets, [&](std::size_t, std::size_t length) { reach[at + length] = true; });
+        ForEachItemAt(letters, at, list, buckets, [&](std::size_t, std::size_t length) {
+            reach[at + length] = true;
+            furthest = std::max(furthest, at + length);
+        });
     }
     return reach[letters.size()];
 }
@@ -100,31 +104,66 @@ void EvaluateBegins(const Phrase& p, const FeatureData&, std::span<Value> out)
     }
 }
 
-// The different items found anywhere in the letters, in one walk; it stops
-// once every item is found.
+// Every list's items in one table, numbered list after list, so that a
+// phrase is read once for all the lists.
+struct AllItems {
+    std::vector<std::size_t> listOf;  // by item number
+    std::vector<const std::vector<Char>*> items;
+    Buckets buckets;
+};
+
+const AllItems& EveryItem()
+{
+    static const AllItems all = [] {
+        AllItems every;
+        for (std::size_t l = 0; l < Lists().size(); ++l) {
+            for (const auto& item : Lists()[l].items) {
+                const std::size_t first = AlphabetIndex(item[0]);
+                auto& bucket = item.size() == 1 ? every.buckets.single[first]
+                                                : every.buckets.byPair[first * 27 + AlphabetIndex(item[1])];
+                bucket.push_back(every.items.size());
+                every.listOf.push_back(l);
+                every.items.push_back(&item);
+            }
+        }
+        return every;
+    }();
+    return all;
+}
+
+// Each list's different items found anywhere in the letters, in one walk
+// for all the lists; it stops once every item is found.
 void EvaluateHolds(const Phrase& p, const FeatureData&, std::span<Value> out)
 {
     const std::span<const Char> letters = p.Letters();
-    for (std::size_t l = 0; l < Lists().size(); ++l) {
-        const WordList& list = Lists()[l];
-        const Buckets& buckets = ListBuckets()[l];
-        // Found items as bits: on the stack for a list of up to 1,024 items,
-        // as this runs for every phrase of a word list.
-        std::bitset<1024> small;
-        std::vector<bool> large(list.items.size() > small.size() ? list.items.size() : 0, false);
-        std::size_t count = 0;
-        for (std::size_t at = 0; at < letters.size() && count < list.items.size(); ++at) {
-            ForEachItemAt(letters, at, list, buckets, [&](std::size_t i, std::size_t) {
-                const bool seen = large.empty() ? small[i] : static_cast<bool>(large[i]);
-                count += !seen;
-                if (large.empty()) {
-                    small[i] = true;
-                } else {
-                    large[i] = true;
-                }
-            });
+    const AllItems& every = EveryItem();
+    const std::size_t total = every.items.size();
+    // Found items as bits: on the stack for up to 1,024 items in all, as
+    // this runs for every phrase of a word list.
+    std::bitset<1024> small;
+    std::vector<bool> large(total > small.size() ? total : 0, false);
+    std::fill(out.begin(), out.end(), 0);
+    std::size_t found = 0;
+    const auto visit = [&](std::size_t i) {
+        const bool seen = large.empty() ? small[i] : static_cast<bool>(large[i]);
+        if (seen) return;
+        if (large.empty()) {
+            small[i] = true;
+        } else {
+            large[i] = true;
         }
-        out[l] = static_cast<Value>(count);
+        ++found;
+        ++out[every.listOf[i]];
+    };
+    for (std::size_t at = 0; at < letters.size() && found < total; ++at) {
+        const std::size_t first = AlphabetIndex(letters[at]);
+        for (const std::size_t i : every.buckets.single[first]) {
+            if ((*every.items[i])[0] == letters[at]) visit(i);
+        }
+        if (at + 1 == letters.size()) break;
+        for (const std::size_t i : every.buckets.byPair[first * 27 + AlphabetIndex(letters[at + 1])]) {
+            if (StartsWith(letters, at, *every.items[i])) visit(i);
+        }
     }
 }
 

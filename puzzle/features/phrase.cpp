@@ -89,23 +89,23 @@ const Phrase& PhraseReading::Read(std::string_view text)
     read_.reading_ = this;
     read_.rules_ = &rules;
     read_.tally_ = {};
-    letters_.resize(rules.chars.size());
-    wordEnds_.resize(rules.wordEnds.size());
+    Char* const letters = letters_.Reserve(rules.chars.size());
+    std::size_t* const wordEnds = wordEnds_.Reserve(rules.wordEnds.size());
     std::size_t n = 0, words = 0, from = 0;
     for (const std::size_t end : rules.wordEnds) {
         const std::size_t begin = n;
         for (std::size_t i = from; i < end; ++i) {
             const Char c = rules.chars[i];
             if (!IsSetterLetter(c)) continue;
-            letters_[n++] = c;
+            letters[n++] = c;
             const std::size_t a = AlphabetIndex(c);
             if (a < 26) ++read_.tally_[a];
         }
         from = end;
-        if (n != begin) wordEnds_[words++] = n;
+        if (n != begin) wordEnds[words++] = n;
     }
-    read_.letters_ = std::span<const Char>(letters_.data(), n);
-    read_.wordEnds_ = std::span<const std::size_t>(wordEnds_.data(), words);
+    read_.letters_ = std::span<const Char>(letters, n);
+    read_.wordEnds_ = std::span<const std::size_t>(wordEnds, words);
     return read_;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "puzzle/phrase_chars.h"
+#include "puzzle/scratch_buffer.h"
 #include "puzzle/text.h"
 
 namespace vowlix::features {
@@ -71,8 +72,8 @@ private:
     std::vector<Phrase> words_;
     std::vector<PhraseChars> wordRules_;
     std::vector<std::size_t> wordLengths_;
-    std::vector<Char> letters_;
-    std::vector<std::size_t> wordEnds_;
+    ScratchBuffer<Char> letters_;
+    ScratchBuffer<std::size_t> wordEnds_;
     Phrase read_;
 };
 
