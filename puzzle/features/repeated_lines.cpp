@@ -13,14 +13,16 @@
 namespace vowlix::features {
 namespace {
 
-// A piece's lines, and for each share the places of the lines it owns.
+// A piece's lines and their hashes; a line belongs to the share its hash
+// names.
 struct HashedLines {
     std::vector<std::uint64_t> hashes;
     std::vector<std::string_view> lines;
-    std::vector<std::vector<std::size_t>> byShare;
 };
 
-// Open addressing with linear probing, at most half full. A slot holds
+std::size_t ShareOf(std::uint64_t hash, std::size_t shares) { return static_cast<std::size_t>((hash >> 40) % shares); }
+
+// Open addressing with linear probing, at most three quarters full. A slot holds
 // only where its line stands (piece and place, packed, plus one; 0 for an
 // empty slot): the hashes and texts are the pieces' own.
 class TextTable {
@@ -28,7 +30,7 @@ public:
     TextTable(const std::vector<HashedLines>& hashed, std::size_t most) : hashed_(hashed)
     {
         std::size_t size = 16;
-        while (size < 2 * most) size *= 2;
+        while (3 * size < 4 * most + 4) size *= 2;
         slots_.resize(size);
     }
 
@@ -36,7 +38,7 @@ public:
     // is kept.
     bool Seen(std::size_t p, std::size_t i)
     {
-        if (2 * (used_ + 1) > slots_.size()) Grow();
+        if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
         const std::uint64_t hash = hashed_[p].hashes[i];
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
@@ -82,12 +84,18 @@ std::vector<std::vector<std::uint8_t>> RepeatedLines(std::span<const std::string
 {
     const std::size_t shares = std::max<std::size_t>(pieces.size(), 1);
     std::vector<HashedLines> hashed(pieces.size());
+    // Per share, how many lines each piece gives it.
+    std::vector<std::vector<std::size_t>> owned(pieces.size(), std::vector<std::size_t>(shares, 0));
     RunOnThreads(pieces.size(), pieces.size(), [&](std::size_t p) {
         HashedLines& h = hashed[p];
-        h.byShare.resize(shares);
+        // Counted first, so that the lists are made at their final size.
+        std::size_t count = 0;
+        ForEachBoxLine(pieces[p], [&](std::string_view) { return ++count, true; });
+        h.hashes.reserve(count);
+        h.lines.reserve(count);
         ForEachBoxLine(pieces[p], [&](std::string_view line) {
             const std::uint64_t hash = std::hash<std::string_view>{}(line);
-            h.byShare[(hash >> 40) % shares].push_back(h.lines.size());
+            ++owned[p][ShareOf(hash, shares)];
             h.hashes.push_back(hash);
             h.lines.push_back(line);
             return true;
@@ -95,13 +103,18 @@ std::vector<std::vector<std::uint8_t>> RepeatedLines(std::span<const std::string
     });
     std::vector<std::vector<std::uint8_t>> repeated(pieces.size());
     for (std::size_t p = 0; p < pieces.size(); ++p) repeated[p].assign(hashed[p].lines.size(), 0);
-    // Each share writes only its own lines' flags: bytes of their own.
+    // Each share writes only its own lines' flags: bytes of their own. It
+    // picks its lines out of every piece's hashes, which costs less than
+    // keeping a list of them.
     RunOnThreads(shares, shares, [&](std::size_t share) {
-        std::size_t owned = 0;
-        for (const HashedLines& h : hashed) owned += h.byShare[share].size();
-        TextTable table(hashed, owned);
+        std::size_t most = 0;
+        for (std::size_t p = 0; p < pieces.size(); ++p) most += owned[p][share];
+        TextTable table(hashed, most);
         for (std::size_t p = 0; p < pieces.size(); ++p) {
-            for (const std::size_t i : hashed[p].byShare[share]) repeated[p][i] = table.Seen(p, i);
+            const std::vector<std::uint64_t>& hashes = hashed[p].hashes;
+            for (std::size_t i = 0; i < hashes.size(); ++i) {
+                if (ShareOf(hashes[i], shares) == share) repeated[p][i] = table.Seen(p, i);
+            }
         }
     });
     return repeated;
