@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "puzzle/box_lines.h"
 #include "puzzle/phrase_chars.h"
@@ -15,34 +16,39 @@ std::size_t LeftColumn::IndexOfWide(Char c) const
     return it != alphabet.end() && *it == c ? static_cast<std::size_t>(it - alphabet.begin()) : kNotInAlphabet;
 }
 
-LeftColumn ReadLeftColumn(std::string_view boxText)
+void LeftColumnBuilder::Add(std::string_view phrase, const PhraseChars& read)
 {
-    LeftColumn column;
-    column.phrases = BoxLines(boxText);
-    column.chars.resize(column.phrases.size());
-    PhraseReader reader;
+    column_.phrases.push_back(phrase);
+    column_.chars.emplace_back(read.chars.begin(), read.chars.end());
     // The reader gathers each phrase's distinct characters already: the
     // alphabet is their union, with no sort of every character read.
-    std::array<std::uint64_t, 2> ascii{};
-    std::vector<Char> others;
-    for (std::size_t i = 0; i < column.phrases.size(); ++i) {
-        const PhraseChars& read = reader.Read(column.phrases[i]);
-        column.chars[i].assign(read.chars.begin(), read.chars.end());
-        ascii[0] |= read.asciiSeen[0];
-        ascii[1] |= read.asciiSeen[1];
-        for (const auto& other : read.others) others.push_back(other.first);
-    }
+    ascii_[0] |= read.asciiSeen[0];
+    ascii_[1] |= read.asciiSeen[1];
+    for (const auto& other : read.others) others_.push_back(other.first);
+}
+
+LeftColumn LeftColumnBuilder::Finish()
+{
+    LeftColumn column = std::move(column_);
     for (Char c = 0; c < 0x80; ++c) {
-        if (HasAsciiBit(ascii, c)) column.alphabet.push_back(c);
+        if (HasAsciiBit(ascii_, c)) column.alphabet.push_back(c);
     }
-    std::sort(others.begin(), others.end());
-    others.erase(std::unique(others.begin(), others.end()), others.end());
-    column.alphabet.insert(column.alphabet.end(), others.begin(), others.end());
+    std::sort(others_.begin(), others_.end());
+    others_.erase(std::unique(others_.begin(), others_.end()), others_.end());
+    column.alphabet.insert(column.alphabet.end(), others_.begin(), others_.end());
     column.asciiIndex.fill(LeftColumn::kNotInAlphabet);
     for (std::size_t i = 0; i < column.alphabet.size() && column.alphabet[i] < 0x80; ++i) {
         column.asciiIndex[column.alphabet[i]] = i;
     }
     return column;
+}
+
+LeftColumn ReadLeftColumn(std::string_view boxText)
+{
+    LeftColumnBuilder builder;
+    PhraseReader reader;
+    for (const std::string_view phrase : BoxLines(boxText)) builder.Add(phrase, reader.Read(phrase));
+    return builder.Finish();
 }
 
 }  // namespace vowlix

@@ -28,6 +28,22 @@ private:
     std::size_t IndexOfWide(Char c) const;
 };
 
+struct PhraseChars;
+
+// A left column made of phrases read elsewhere, one after another, so that
+// a long phrase read for discovery's features is not read a second time.
+class LeftColumnBuilder {
+public:
+    // `phrase` as typed, and its reading as the rules compare it.
+    void Add(std::string_view phrase, const PhraseChars& read);
+    LeftColumn Finish();
+
+private:
+    LeftColumn column_;
+    std::array<std::uint64_t, 2> ascii_{};
+    std::vector<Char> others_;
+};
+
 // The lines of `boxText` (as the search reads a box) as a left column.
 LeftColumn ReadLeftColumn(std::string_view boxText);
 

@@ -66,8 +66,10 @@ std::vector<std::size_t> MemberCounts(const DiscoverInput& input)
     return counts;
 }
 
+// `onRead`, if any, also gets each phrase's reading.
 template <class Phrases>
-ColumnValues Evaluate(const Phrases& phrases, const std::vector<std::size_t>& members, const FeatureData& data)
+ColumnValues Evaluate(const Phrases& phrases, const std::vector<std::size_t>& members, const FeatureData& data,
+                      const std::function<void(std::size_t, const Phrase&)>& onRead = {})
 {
     ColumnValues column;
     column.members = members;
@@ -77,6 +79,7 @@ ColumnValues Evaluate(const Phrases& phrases, const std::vector<std::size_t>& me
     for (std::size_t i = 0; i < phrases.size(); ++i) {
         const Phrase& phrase = reading.Read(phrases[i]);
         column.words.push_back(phrase.WordCount());
+        if (onRead) onRead(i, phrase);
         for (std::size_t f = 0; f < members.size(); ++f) {
             if (members[f] == 0) continue;
             Families()[f]->evaluate(phrase, data,
@@ -330,7 +333,13 @@ DiscoverOutcome Discover(const DiscoverInput& input)
     outcome.group = input.group;
     const std::size_t n = outcome.left.size();
     const std::vector<std::size_t> members = MemberCounts(input);
-    const ColumnValues left = Evaluate(outcome.left, members, input.data);
+    // Rule 1 and rule 2 for any letter set, over every left phrase, read
+    // along with the features.
+    const bool anySet = input.group == 0 && input.misses == 0 && (input.rules[0] || input.rules[1]);
+    LeftColumnBuilder columnBuilder;
+    const ColumnValues left = Evaluate(outcome.left, members, input.data, [&](std::size_t i, const Phrase& phrase) {
+        if (anySet) columnBuilder.Add(outcome.left[i], phrase.Rules());
+    });
     const std::size_t needed = input.group != 0 ? input.group : n - std::min(input.misses, n);
     std::vector<FoundFeature> features = Candidates(input, left, n, needed);
     if (input.group == 0) {
@@ -371,10 +380,9 @@ DiscoverOutcome Discover(const DiscoverInput& input)
         Name(features, input.data);
     }
 
-    // Rule 1 and rule 2 for any letter set, over every left phrase.
     LeftColumn column;
-    if (input.group == 0 && input.misses == 0 && (input.rules[0] || input.rules[1])) {
-        column = ReadLeftColumn(input.leftText);
+    if (anySet) {
+        column = columnBuilder.Finish();
         outcome.letters = CharsText(column.alphabet);
         outcome.letterCount = column.alphabet.size();
         if (input.rules[0]) outcome.fitting = FindEqualTotalSets(column);

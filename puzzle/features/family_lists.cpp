@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 #include "puzzle/features/family_helpers.h"
@@ -107,9 +108,11 @@ void EvaluateBegins(const Phrase& p, const FeatureData&, std::span<Value> out)
 // Every list's items in one table, numbered list after list, so that a
 // phrase is read once for all the lists.
 struct AllItems {
-    std::vector<std::size_t> listOf;  // by item number
+    std::vector<std::size_t> listOf;    // by item number
+    std::vector<std::size_t> bucketOf;  // by item number: 27 * 27 and up for one letter
     std::vector<const std::vector<Char>*> items;
     Buckets buckets;
+    std::array<std::uint32_t, 27 * 27 + 27> bucketSizes{};
 };
 
 const AllItems& EveryItem()
@@ -119,9 +122,10 @@ const AllItems& EveryItem()
         for (std::size_t l = 0; l < Lists().size(); ++l) {
             for (const auto& item : Lists()[l].items) {
                 const std::size_t first = AlphabetIndex(item[0]);
-                auto& bucket = item.size() == 1 ? every.buckets.single[first]
-                                                : every.buckets.byPair[first * 27 + AlphabetIndex(item[1])];
-                bucket.push_back(every.items.size());
+                const std::size_t b = item.size() == 1 ? 27 * 27 + first : first * 27 + AlphabetIndex(item[1]);
+                (b >= 27 * 27 ? every.buckets.single[first] : every.buckets.byPair[b]).push_back(every.items.size());
+                ++every.bucketSizes[b];
+                every.bucketOf.push_back(b);
                 every.listOf.push_back(l);
                 every.items.push_back(&item);
             }
@@ -144,6 +148,9 @@ void EvaluateHolds(const Phrase& p, const FeatureData&, std::span<Value> out)
     std::vector<bool> large(total > small.size() ? total : 0, false);
     std::fill(out.begin(), out.end(), 0);
     std::size_t found = 0;
+    // Items not found yet by bucket: a long phrase soon finds every item of
+    // most buckets, and its places that begin only those are passed by.
+    std::array<std::uint32_t, 27 * 27 + 27> open = every.bucketSizes;
     const auto visit = [&](std::size_t i) {
         const bool seen = large.empty() ? small[i] : static_cast<bool>(large[i]);
         if (seen) return;
@@ -153,15 +160,20 @@ void EvaluateHolds(const Phrase& p, const FeatureData&, std::span<Value> out)
             large[i] = true;
         }
         ++found;
+        --open[every.bucketOf[i]];
         ++out[every.listOf[i]];
     };
     for (std::size_t at = 0; at < letters.size() && found < total; ++at) {
         const std::size_t first = AlphabetIndex(letters[at]);
-        for (const std::size_t i : every.buckets.single[first]) {
-            if ((*every.items[i])[0] == letters[at]) visit(i);
+        if (open[27 * 27 + first] != 0) {
+            for (const std::size_t i : every.buckets.single[first]) {
+                if ((*every.items[i])[0] == letters[at]) visit(i);
+            }
         }
         if (at + 1 == letters.size()) break;
-        for (const std::size_t i : every.buckets.byPair[first * 27 + AlphabetIndex(letters[at + 1])]) {
+        const std::size_t pair = first * 27 + AlphabetIndex(letters[at + 1]);
+        if (open[pair] == 0) continue;
+        for (const std::size_t i : every.buckets.byPair[pair]) {
             if (StartsWith(letters, at, *every.items[i])) visit(i);
         }
     }
