@@ -20,7 +20,14 @@ struct HashedLines {
     std::vector<std::string_view> lines;
 };
 
-std::size_t ShareOf(std::uint64_t hash, std::size_t shares) { return static_cast<std::size_t>((hash >> 40) % shares); }
+// The hash mixed, its high half scaled to the shares: multiplications,
+// where a division for each line and share cost as much as the tables. The
+// mixing spreads a 32-bit hash (32-bit Windows) over the shares too.
+std::size_t ShareOf(std::uint64_t hash, std::size_t shares)
+{
+    const std::uint64_t mixed = hash * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(((mixed >> 32) * shares) >> 32);
+}
 
 // Open addressing with linear probing, at most three quarters full. A slot holds
 // only where its line stands (piece and place, packed, plus one; 0 for an
