@@ -362,9 +362,11 @@ DiscoverOutcome Discover(const DiscoverInput& input)
             std::vector<FoundFeature> singles;
             std::vector<HeldBits> held;
             std::vector<std::vector<Value>> values;
+            std::vector<std::size_t> sizes;
             for (const FoundFeature& f : features) {
                 if (!Pairable(*Families()[f.family])) continue;
                 singles.push_back(f);
+                sizes.push_back(members[f.family]);
                 HeldBits& bits = held.emplace_back((samples.size() + 63) / 64, 0);
                 std::vector<Value>& each = values.emplace_back();
                 for (std::size_t s = 0; s < samples.size(); ++s) {
@@ -373,7 +375,7 @@ DiscoverOutcome Discover(const DiscoverInput& input)
                     if (f.agreement == Agreement::Same) each.push_back(v);
                 }
             }
-            std::vector<FoundFeature> pairs = Pairs(singles, held, values, samples.size(), n);
+            std::vector<FoundFeature> pairs = Pairs(singles, held, values, sizes, samples.size(), n);
             std::move(pairs.begin(), pairs.end(), std::back_inserter(features));
         }
     } else {

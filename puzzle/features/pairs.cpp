@@ -15,30 +15,42 @@ namespace vowlix::features {
 bool Pairable(const Family& family) { return RuleOf(family) == 0 && &family != &kProperties; }
 
 std::vector<FoundFeature> Pairs(std::span<const FoundFeature> singles, std::span<const HeldBits> held,
-                                std::span<const std::vector<Value>> values, std::size_t samples, std::size_t phrases)
+                                std::span<const std::vector<Value>> values, std::span<const std::size_t> familySizes,
+                                std::size_t samples, std::size_t phrases)
 {
     std::vector<FoundFeature> pairs;
-    // The pairs tried, and for a part that agrees by the same value, each
-    // value it could have shared.
-    const double count = static_cast<double>(singles.size());
-    const double tried = std::log10(std::max(1.0, count * (count - 1) / 2));
+    // For each part, as for a single feature: the members its family has,
+    // and for one that agrees by the same value, each value it could have
+    // shared.
     std::vector<double> choices;
-    for (const std::vector<Value>& each : values) {
-        std::vector<Value> distinct = each;
+    for (std::size_t i = 0; i < singles.size(); ++i) {
+        std::vector<Value> distinct = values[i];
         std::sort(distinct.begin(), distinct.end());
         distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
         std::erase(distinct, kNoValue);
-        choices.push_back(std::log10(static_cast<double>(std::max<std::size_t>(distinct.size(), 1))));
+        choices.push_back(std::log10(static_cast<double>(std::max<std::size_t>(familySizes[i], 1))) +
+                          std::log10(static_cast<double>(std::max<std::size_t>(distinct.size(), 1))));
     }
-    // Random phrases that hold each single: a pair the random phrases hold
-    // as another does is kept in the plainest words, of the commonest
-    // parts, the commoner first.
+    // A part given the other is tried with every other single.
+    const double partners = std::log10(static_cast<double>(std::max<std::size_t>(singles.size(), 2) - 1));
+    // Random phrases that hold each single: of pairs the random phrases
+    // hold alike, one is kept, the commoner part first.
     std::vector<std::size_t> common;
     for (const HeldBits& bits : held) {
         std::size_t n = 0;
         for (const std::uint64_t w : bits) n += static_cast<std::size_t>(__builtin_popcountll(w));
         common.push_back(n);
     }
+    // The chance that every left phrase holds y, given that they hold x:
+    // the share of x's random phrases that hold y, drawn towards y's own
+    // rate by kIndependence random phrases' worth, as a part that few
+    // random phrases hold tells little of what else they hold.
+    const auto given = [&](std::size_t x, std::size_t y, std::size_t both) {
+        const double alone = SmoothedRate(common[y], samples);
+        const double share =
+            (static_cast<double>(both) + kIndependence * alone) / (static_cast<double>(common[x]) + kIndependence);
+        return Log10Tail(phrases, std::min(1.0, share), 0) + partners + choices[y];
+    };
     std::map<HeldBits, std::size_t> seen;  // the pair kept for the bits
     std::vector<std::size_t> pairCommon;   // its parts' random phrases
     HeldBits both(held.empty() ? 0 : held[0].size());
@@ -49,13 +61,21 @@ std::vector<FoundFeature> Pairs(std::span<const FoundFeature> singles, std::span
                 both[w] = held[a][w] & held[b][w];
                 hits += static_cast<std::size_t>(__builtin_popcountll(both[w]));
             }
-            const double bar = std::min(kNoise, std::min(*singles[a].chance, *singles[b].chance) + kPairGain);
             const double chance =
-                std::min(0.0, Log10Tail(phrases, SmoothedRate(hits, samples), 0) + tried + choices[a] + choices[b]);
-            if (chance > bar) continue;
+                std::min(0.0, Log10Tail(phrases, SmoothedRate(hits, samples), 0) + choices[a] + choices[b]);
+            // Rarer than either part, and each part more than the other
+            // explains: else one part says it, or the other came by chance.
+            if (chance > kNoise || chance >= *singles[a].chance || chance >= *singles[b].chance) continue;
+            if (given(a, b, hits) > kNoise || given(b, a, hits) > kNoise) continue;
             const auto [first, second] = common[b] > common[a] ? std::pair(b, a) : std::pair(a, b);
             const auto [at, added] = seen.emplace(both, pairs.size());
-            if (!added && common[first] + common[second] <= pairCommon[at->second]) continue;
+            // Of pairs alike, the one of the fewest alternatives, its chance
+            // the lowest; of those, the one of the commoner parts.
+            if (!added) {
+                const double kept = *pairs[at->second].chance;
+                if (chance > kept || (chance == kept && common[first] + common[second] <= pairCommon[at->second]))
+                    continue;
+            }
             FoundFeature pair;
             pair.family = singles[first].family;
             pair.member = singles[first].member;

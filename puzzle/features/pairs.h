@@ -1,8 +1,8 @@
 // Two features at once: pairs of features that every left phrase holds,
 // each pair rated by its own base rate (the random phrases that hold both
-// at the values the left phrases share) and corrected for the number of
-// pairs tried and, for a part that agrees by "the same value", for each
-// value it could have shared. The rules and the phrase properties, which
+// at the values the left phrases share) and corrected for each part's
+// family and, for a part that agrees by "the same value", for each value it
+// could have shared. The rules and the phrase properties, which
 // other families say as a setter reads them, are not paired. Only features
 // that each hold for every left phrase are paired, so the cost stays near
 // the single features': a bit per random phrase for each, and one AND of
@@ -36,20 +36,27 @@ bool Pairable(const Family& family);
 // of word i / 64).
 using HeldBits = std::vector<std::uint64_t>;
 
-// log10 of how much rarer than either part a pair must be: two features
-// that each fit by chance fit together by the product of their chances,
-// and a column one feature explains holds a weak second one too.
-inline constexpr double kPairGain = -4;
+// How many random phrases' worth a part's share of the other's random
+// phrases is drawn towards its own rate by, when it is judged given the
+// other.
+inline constexpr double kIndependence = 10;
 
 // Of the rated `singles` (held by all `phrases` left phrases; held[i] the
 // random phrases that hold singles[i], of `samples`; values[i] their values
-// of its member, for one that agrees by the same value, else empty), the
-// pairs whose chance is below 1 in 2 and at least 10^4 times below each
-// part's own: the pair then says much more than either part. Of pairs that
-// the random phrases hold alike, the one of the commonest parts is kept,
-// the plainest words for it. Each has both parts, the commoner first, and
-// their names joined; rarest first, at most kMostPairs.
+// of its member, for one that agrees by the same value, else empty;
+// familySizes[i] the members of its family), the pairs whose chance,
+// corrected as a single feature's is for each part's family and the value
+// it could have shared, is below 1 in 2 and below each part's own, and
+// where each part, given that every left phrase holds the other, would
+// still stand out: below 1 in 2, corrected for the partners it was tried
+// with. A column chosen for one feature then yields no pair for a second
+// that its phrases hold by chance. Of pairs that the random phrases hold
+// alike (none of them, too), the one of the lowest chance is kept, its
+// parts' families the fewest alternatives, and of those the one of the
+// commonest parts, the plainest words for it. Each has both parts, the commoner first, and their names joined;
+// rarest first, at most kMostPairs.
 std::vector<FoundFeature> Pairs(std::span<const FoundFeature> singles, std::span<const HeldBits> held,
-                                std::span<const std::vector<Value>> values, std::size_t samples, std::size_t phrases);
+                                std::span<const std::vector<Value>> values, std::span<const std::size_t> familySizes,
+                                std::size_t samples, std::size_t phrases);
 
 }  // namespace vowlix::features

@@ -1,9 +1,11 @@
 // Two features at once: the pair's chance from the random phrases that hold
-// both, the corrections, the gain over either part, and pairs the random
-// phrases hold alike.
+// both, the corrections, what each part must say beside the other, and
+// pairs the random phrases hold alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "puzzle/features/chance.h"
@@ -34,15 +36,18 @@ FoundFeature Single(const char* name, double chance, Agreement agreement = Agree
     return f;
 }
 
+// Every part's family of one member, unless given.
+std::vector<std::size_t> Sizes(std::size_t n) { return std::vector<std::size_t>(n, 1); }
+
 TEST(Pairs, RatedByTheRandomPhrasesThatHoldBothAndCorrected)
 {
     // A: 400 random phrases; B: 440, 40 of them A's too.
     const std::vector<FoundFeature> singles = {Single("A", -2), Single("B", -2)};
     const std::vector<HeldBits> held = {Held({{0, 400}}), Held({{0, 40}, {400, 800}})};
     const std::vector<std::vector<Value>> values(2);
-    const std::vector<FoundFeature> pairs = Pairs(singles, held, values, kDrawn, 6);
+    const std::vector<FoundFeature> pairs = Pairs(singles, held, values, Sizes(2), kDrawn, 6);
     ASSERT_EQ(pairs.size(), 1u);
-    // One pair tried: no correction for it.
+    // Families of one member, no value to share: no correction.
     EXPECT_NEAR(*pairs[0].chance, 6 * std::log10(40.5 / 4001), 1e-9);
     EXPECT_EQ(pairs[0].name, "B, and A");  // the commoner part first
     ASSERT_EQ(pairs[0].parts.size(), 2u);
@@ -50,59 +55,70 @@ TEST(Pairs, RatedByTheRandomPhrasesThatHoldBothAndCorrected)
     EXPECT_EQ(pairs[0].parts[1].name, "A");
 }
 
-TEST(Pairs, AThirdFeatureAndAValueToShareAreCorrectedFor)
+TEST(Pairs, EachPartsFamilyAndValueToShareAreCorrectedFor)
 {
     // C agrees by the same value, which the random phrases give in three
-    // ways; three pairs are tried.
+    // ways, and its family has ten members; A's has two.
     std::vector<FoundFeature> singles = {Single("A", -2), Single("B", -2), Single("C", -2, Agreement::Same)};
-    const std::vector<HeldBits> held = {Held({{0, 400}}), Held({{0, 40}, {400, 800}}), Held({{0, 100}})};
+    const std::vector<HeldBits> held = {Held({{0, 400}}), Held({{0, 40}, {400, 800}}), Held({{40, 70}, {800, 830}})};
     std::vector<Value> c(kDrawn, 7);
     for (std::size_t i = 0; i < 100; ++i) c[i] = 1;
     c[3000] = kNoValue;
     c[3001] = 9;
     const std::vector<std::vector<Value>> values = {{}, {}, c};
-    const std::vector<FoundFeature> pairs = Pairs(singles, held, values, kDrawn, 6);
-    const auto pair =
-        std::find_if(pairs.begin(), pairs.end(), [](const FoundFeature& f) { return f.name == "B, and A"; });
-    ASSERT_NE(pair, pairs.end());
-    EXPECT_NEAR(*pair->chance, 6 * std::log10(40.5 / 4001) + std::log10(3.0), 1e-9);
-    // A and C: C's 100, all A's too; B and C: the 40 that A and B hold,
-    // which stays as A and B, of the commoner parts.
-    for (const FoundFeature& f : pairs) EXPECT_EQ(f.parts.size(), 2u);
-    const auto withC = std::count_if(pairs.begin(), pairs.end(), [](const FoundFeature& f) {
-        return f.parts[0].name == "C" || f.parts[1].name == "C";
-    });
-    EXPECT_EQ(withC, 1);
-    EXPECT_EQ(pairs.size(), 2u);
+    const std::vector<FoundFeature> pairs = Pairs(singles, held, values, std::vector<std::size_t>{2, 1, 10}, kDrawn, 6);
+    const auto named = [&](const char* name) {
+        return std::find_if(pairs.begin(), pairs.end(), [&](const FoundFeature& f) { return f.name == name; });
+    };
+    ASSERT_NE(named("B, and A"), pairs.end());
+    EXPECT_NEAR(*named("B, and A")->chance, 6 * std::log10(40.5 / 4001) + std::log10(2.0), 1e-9);
+    ASSERT_NE(named("A, and C"), pairs.end());
+    EXPECT_NEAR(*named("A, and C")->chance, 6 * std::log10(30.5 / 4001) + std::log10(2.0 * 10 * 3), 1e-9);
 }
 
-TEST(Pairs, KeptOnlyWhenMuchRarerThanEitherPart)
+TEST(Pairs, KeptOnlyWhenEachPartSaysMore)
 {
     const std::vector<HeldBits> held = {Held({{0, 400}}), Held({{0, 40}, {400, 800}})};
     const std::vector<std::vector<Value>> values(2);
     const double pair = 6 * std::log10(40.5 / 4001);
-    // A part that is within 10^4 of the pair already says it.
-    EXPECT_TRUE(Pairs(std::vector{Single("A", pair + 3.9), Single("B", -2)}, held, values, kDrawn, 6).empty());
-    EXPECT_EQ(Pairs(std::vector{Single("A", pair + 4.1), Single("B", -2)}, held, values, kDrawn, 6).size(), 1u);
+    // A part as rare as the pair already says it.
+    EXPECT_TRUE(Pairs(std::vector{Single("A", pair), Single("B", -2)}, held, values, Sizes(2), kDrawn, 6).empty());
+    EXPECT_EQ(Pairs(std::vector{Single("A", pair + 0.1), Single("B", -2)}, held, values, Sizes(2), kDrawn, 6).size(),
+              1u);
+    // B holds nine in ten random phrases, A's as often as the rest: six
+    // left phrases that hold A hold it by chance as often as not.
+    const std::vector<HeldBits> common = {Held({{0, 400}}), Held({{0, 360}, {400, 3640}})};
+    EXPECT_TRUE(Pairs(std::vector{Single("A", -5), Single("B", -0.31)}, common, values, Sizes(2), kDrawn, 6).empty());
+    // C is held wherever A is: A says nothing beside it.
+    const std::vector<HeldBits> within = {Held({{0, 400}}), Held({{0, 100}})};
+    EXPECT_TRUE(Pairs(std::vector{Single("A", -2), Single("C", -9)}, within, values, Sizes(2), kDrawn, 6).empty());
     // Nothing to pair with one feature or none.
     EXPECT_TRUE(Pairs(std::vector{Single("A", -2)}, std::vector<HeldBits>{held[0]}, std::vector<std::vector<Value>>(1),
-                      kDrawn, 6)
+                      Sizes(1), kDrawn, 6)
                     .empty());
-    EXPECT_TRUE(Pairs({}, {}, {}, kDrawn, 6).empty());
+    EXPECT_TRUE(Pairs({}, {}, {}, {}, kDrawn, 6).empty());
 }
 
 TEST(Pairs, ThoseTheRandomPhrasesHoldAlikeAreOne)
 {
-    // B and B' are held by the same random phrases; with A both pairs are
-    // alike, and the one of the commoner parts stays: A and B' (B' is held
-    // by more random phrases on its own than B).
+    // B and B' are held by the same random phrases as A's; with A both
+    // pairs are alike. Of families alike, the pair of the commoner parts
+    // stays: A and B' (B' is held by more random phrases on its own than
+    // B); B's family of fewer members makes A and B the rarer.
     const std::vector<FoundFeature> singles = {Single("A", -2), Single("B", -2), Single("B'", -2)};
     const std::vector<HeldBits> held = {Held({{0, 400}}), Held({{0, 40}, {400, 800}}), Held({{0, 40}, {400, 900}})};
-    const std::vector<FoundFeature> pairs = Pairs(singles, held, std::vector<std::vector<Value>>(3), kDrawn, 6);
-    std::vector<std::string> names;
-    for (const FoundFeature& f : pairs) names.push_back(f.name);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "B', and A"), 1);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "B, and A"), 0);
+    const auto names = [&](std::vector<std::size_t> sizes) {
+        std::vector<std::string> kept;
+        for (const FoundFeature& f : Pairs(singles, held, std::vector<std::vector<Value>>(3), sizes, kDrawn, 6))
+            kept.push_back(f.name);
+        return kept;
+    };
+    const std::vector<std::string> alike = names(Sizes(3));
+    EXPECT_EQ(std::count(alike.begin(), alike.end(), "B', and A"), 1);
+    EXPECT_EQ(std::count(alike.begin(), alike.end(), "B, and A"), 0);
+    const std::vector<std::string> plainer = names({1, 1, 4});
+    EXPECT_EQ(std::count(plainer.begin(), plainer.end(), "B', and A"), 0);
+    EXPECT_EQ(std::count(plainer.begin(), plainer.end(), "B, and A"), 1);
 }
 
 }  // namespace
