@@ -61,7 +61,7 @@ void Run(benchmark::State& state, const features::DiscoverInput& input)
 void SixLeft(benchmark::State& state) { Run(state, Input(SampleLeft())); }
 
 // Six phrases without pairs of features, against which pairs cost is told;
-// and six that share a pair ("6 letters, and Y at least 1 time").
+// and six that share a pair (6 letters, ending in Y).
 void SixLeftSingles(benchmark::State& state)
 {
     features::DiscoverInput input = Input(SampleLeft());
