@@ -215,9 +215,20 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
 {
     const std::string_view right = *input.rightText;
     std::vector<std::size_t> members(Families().size(), 0);
-    for (const FoundFeature& f : features) {
+    // By family, the members the features read, when few enough of its
+    // members to be worth evaluating one by one; else empty.
+    std::vector<std::vector<std::size_t>> alone(Families().size());
+    const auto want = [&](const FoundFeature& f) {
         members[f.family] = Families()[f.family]->members(input.data);
-        for (const FoundFeature& part : f.parts) members[part.family] = Families()[part.family]->members(input.data);
+        std::vector<std::size_t>& wanted = alone[f.family];
+        if (std::find(wanted.begin(), wanted.end(), f.member) == wanted.end()) wanted.push_back(f.member);
+    };
+    for (const FoundFeature& f : features) {
+        want(f);
+        for (const FoundFeature& part : f.parts) want(part);
+    }
+    for (std::size_t f = 0; f < alone.size(); ++f) {
+        if (Families()[f]->evaluateOne == nullptr || 4 * alone[f].size() > members[f]) alone[f].clear();
     }
     const std::size_t wanted = input.threads != 0 ? input.threads : std::max(1u, std::thread::hardware_concurrency());
     const std::size_t pieces = std::min(wanted, std::max<std::size_t>(right.size() / (64 * 1024), 1));
@@ -261,7 +272,13 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
             if (alternation && alternation->Alternates(text)) piece.alternating.push_back(text);
             const Phrase& phrase = reading.Read(text);
             for (std::size_t f = 0; f < members.size(); ++f) {
-                if (members[f] != 0) Families()[f]->evaluate(phrase, input.data, values[f]);
+                if (members[f] == 0) continue;
+                const Family& family = *Families()[f];
+                if (alone[f].empty()) {
+                    family.evaluate(phrase, input.data, values[f]);
+                } else {
+                    for (const std::size_t m : alone[f]) values[f][m] = family.evaluateOne(phrase, input.data, m);
+                }
             }
             for (std::size_t i = 0; i < features.size(); ++i) {
                 const FoundFeature& feature = features[i];

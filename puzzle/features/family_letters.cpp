@@ -33,6 +33,16 @@ void EvaluateCount(const Phrase& phrase, const FeatureData&, std::span<Value> ou
     }
 }
 
+Value EvaluateOneCount(const Phrase& phrase, const FeatureData&, std::size_t member)
+{
+    const auto& tally = phrase.Tally();
+    if (member < 26) return tally[member];
+    const std::uint32_t set = ClassBits()[member - 26];
+    Value count = 0;
+    for (std::uint32_t letters = set; letters != 0; letters &= letters - 1) count += tally[__builtin_ctz(letters)];
+    return count;
+}
+
 std::string CountName(std::size_t member, Agreement agreement, Value value, const FeatureData&)
 {
     if (member < 26) {
@@ -72,7 +82,7 @@ std::string DistinctName(std::size_t member, Agreement agreement, Value value, c
 
 }  // namespace
 
-const Family kLetterCount = {"letter count", Kind::Count, CountMembers, EvaluateCount, CountName};
+const Family kLetterCount = {"letter count", Kind::Count, CountMembers, EvaluateCount, CountName, EvaluateOneCount};
 const Family kDistinctCount = {"different letters", Kind::Count, DistinctMembers, EvaluateDistinct, DistinctName};
 
 }  // namespace vowlix::features

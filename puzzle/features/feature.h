@@ -44,6 +44,10 @@ struct Family {
     // A person's name for a member agreeing so: "letter 3 is E",
     // "rule 2, vowels (AEIOU) alternate", "letter sum 50".
     std::string (*name)(std::size_t member, Agreement agreement, Value value, const FeatureData& data);
+    // One member's value alone, where that costs much less than all of
+    // them: the right column's pass wants few members of a large family.
+    // None for a family that gives all its values as cheaply.
+    Value (*evaluateOne)(const Phrase& phrase, const FeatureData& data, std::size_t member) = nullptr;
 };
 
 }  // namespace vowlix::features
