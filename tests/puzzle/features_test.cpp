@@ -3,8 +3,9 @@
 // every kind, punctuation and digits, bytes that are not UTF-8, the empty
 // phrase and phrases of 10^5 characters; the word-list families with a
 // small word list of the definitions' own. Then a few values worked out by
-// hand, so that a definition and a family cannot be wrong alike unseen, and
-// the names the families give their features.
+// hand, so that a definition and a family cannot be wrong alike unseen, a
+// member's value alone against the whole evaluation's, and the names the
+// families give their features.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -161,6 +162,29 @@ TEST(FeatureFamilies, AgreeWithTheirPlainDefinitions)
         for (const std::string& wrong : feature_reference::Disagreements(reading, c.phrase, NfcChars(c.phrase)))
             ADD_FAILURE() << wrong;
     }
+}
+
+// A family that can give one member's value alone gives the value its
+// whole evaluation gives, for every member of every phrase of the table.
+TEST(FeatureFamilies, OneMemberAloneAsInTheWholeEvaluation)
+{
+    const FeatureData data = feature_reference::SmallWords().Data();
+    PhraseReading reading;
+    std::size_t tried = 0;
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(std::string(c.name) + ": " + Shown(c.phrase));
+        const Phrase& phrase = reading.Read(c.phrase);
+        for (const Family* family : Families()) {
+            if (family->evaluateOne == nullptr) continue;
+            std::vector<Value> values(family->members(data));
+            family->evaluate(phrase, data, values);
+            for (std::size_t m = 0; m < values.size(); ++m) {
+                EXPECT_EQ(family->evaluateOne(phrase, data, m), values[m]) << family->id << " member " << m;
+                ++tried;
+            }
+        }
+    }
+    EXPECT_NE(tried, 0u);
 }
 
 const Family& FamilyNamed(std::string_view id)
