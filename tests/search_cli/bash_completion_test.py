@@ -66,7 +66,9 @@ class Shell:
     def fresh(self):
         marker = f"mark-{time.monotonic_ns()}"
         self.send(f"echo {marker[:5]}''{marker[5:]}\n")
-        self.wait_for(marker.encode())
+        # The marker's line and the prompt after it: what comes next is the
+        # next line's alone, however slowly bash writes.
+        self.wait_for(marker.encode() + b"\r\n$ ")
         self.seen = b""
 
     def close(self):
