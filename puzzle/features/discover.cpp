@@ -14,6 +14,7 @@
 #include "puzzle/features/base_rate.h"
 #include "puzzle/features/chance.h"
 #include "puzzle/features/families.h"
+#include "puzzle/features/family_letters.h"
 #include "puzzle/features/pairs.h"
 #include "puzzle/features/repeated_lines.h"
 #include "puzzle/features/family_rules.h"
@@ -168,7 +169,11 @@ void Rate(std::vector<FoundFeature>& features, const ColumnValues& samples, std:
     for (FoundFeature& feature : features) {
         const std::size_t f = feature.family, m = feature.member;
         double chance = 0;
-        if (feature.agreement == Agreement::Same) {
+        // "None of" a letter or a set is a feature of its own, named before
+        // the data are seen, as "at least k" is: rated by its own rate, not
+        // summed with every count the phrases could have shared.
+        const bool none = Families()[f] == &kLetterCount && feature.value == 0;
+        if (feature.agreement == Agreement::Same && !none) {
             // The same value, whichever: summed over the values drawn.
             std::map<Value, std::size_t> tally;
             for (std::size_t i = 0; i < sampleCount; ++i) {
