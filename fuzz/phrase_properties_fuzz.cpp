@@ -286,6 +286,8 @@ void CheckSearch(FuzzedDataProvider& data, const std::string& letterSet)
     }
     input.leftText = leftText;
     input.rightText = rightText;
+    // The right column cut into a few pieces, read in turn.
+    input.pieces = data.ConsumeIntegralInRange<std::size_t>(1, 5);
     Events events;
     vowlix::RunPhraseSearch(input, events, events);
     FUZZ_CHECK(events.told == PlainSearch(letterSet, left, right, input.rule3, input.rule4, input.properties));

@@ -286,12 +286,15 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     // once; else every solution, on whichever thread it is found.
     progress.Searching(options.format == OutputFormat::Solutions ? phrases.phrasesWritten : counter.found);
     const std::size_t threads = options.threads != 0 ? options.threads : UsableCores();
+    // Each piece at least kPieceBytes: a thread costs more than searching a
+    // smaller one. A few pieces a thread, taken in turn, so that a thread
+    // whose piece holds many solutions holds up no other.
+    const std::size_t pieces = threads == 1
+        ? 1
+        : std::min(kPiecesPerThread * threads, std::max<std::size_t>(inputs.right.size() / kPieceBytes, 1));
+    phraseRuns.pieces = pieces;
+    phraseRuns.threads = threads;
     if (threads > 1 && (ticked(1) || ticked(2))) {
-        // Each piece at least kPieceBytes: a thread costs more than
-        // searching a smaller one. A few pieces a thread, taken in turn, so
-        // that a thread whose piece holds many solutions holds up no other.
-        const std::size_t pieces =
-            std::min(kPiecesPerThread * threads, std::max<std::size_t>(inputs.right.size() / kPieceBytes, 1));
         PiecedSearch pieced(ticked(1), ticked(2), inputs.letterSets, inputs.left, inputs.right, pieces);
         PieceFormatter& pieceFormat = options.format == OutputFormat::Report ? static_cast<PieceFormatter&>(lines)
             : options.format == OutputFormat::Json                           ? static_cast<PieceFormatter&>(json)
@@ -301,7 +304,8 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     } else {
         RunSearchOnBoxes(boxes, counter);
     }
-    RunPhraseSearch(phraseRuns, counter, counter);
+    // Counted as found: the outcome goes straight to the writers.
+    RunPhraseSearch(phraseRuns, writer, propertyWriter, &counter.found);
     json.Finish();
     phrases.Finish();
     // Written out while the count the progress line reads still exists:

@@ -21,6 +21,7 @@
 #include "puzzle/features/family_values.h"
 #include "puzzle/features/phrase.h"
 #include "puzzle/left_column.h"
+#include "puzzle/line_pieces.h"
 #include "puzzle/run_on_threads.h"
 #include "puzzle/phrase_properties.h"
 
@@ -237,7 +238,6 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
     }
     const std::size_t wanted = input.threads != 0 ? input.threads : std::max(1u, std::thread::hardware_concurrency());
     const std::size_t pieces = std::min(wanted, std::max<std::size_t>(right.size() / (64 * 1024), 1));
-    // Cut at line ends.
     struct Piece {
         std::string_view text;
         std::vector<std::size_t> counts;                  // by feature
@@ -245,18 +245,7 @@ void Solve(const DiscoverInput& input, std::vector<FoundFeature>& features, cons
         std::vector<std::string_view> alternating;
     };
     std::vector<Piece> cut;
-    std::size_t start = 0;
-    for (std::size_t p = 1; p <= pieces && start < right.size(); ++p) {
-        std::size_t end = p == pieces ? right.size() : std::max(start, right.size() * p / pieces);
-        if (end < right.size()) {
-            const std::size_t nl = right.find('\n', end);
-            end = nl == std::string_view::npos ? right.size() : nl + 1;
-        }
-        Piece piece;
-        piece.text = right.substr(start, end - start);
-        cut.push_back(std::move(piece));
-        start = end;
-    }
+    for (const std::string_view text : CutAtLineEnds(right, pieces)) cut.push_back(Piece{text, {}, {}, {}});
     std::vector<std::string_view> texts;
     for (const Piece& piece : cut) texts.push_back(piece.text);
     const std::vector<std::vector<std::uint8_t>> repeated = RepeatedLines(texts);

@@ -136,6 +136,50 @@ TEST(PhraseSearch, TheSamplePuzzle)
               }));
 }
 
+// A right column cut into pieces, read on one thread or several, tells what
+// one reading tells: each run's solutions in column order with their
+// indices over the whole column, the first passing run's included.
+TEST(PhraseSearch, PiecesTellWhatOneReadingTells)
+{
+    std::string long_;
+    for (int i = 0; i < 3000; ++i) {
+        static const char* const words[] = {"abc",
+                                            "Defend",
+                                            "",
+                                            "xyz",
+                                            "b\xC3\xA9"
+                                            "b",
+                                            "ab cd",
+                                            "ba\r",
+                                            "kayak",
+                                            "aa"};
+        long_ += words[i * 7 % 9];
+        long_ += i % 3 == 0 ? "\r\n" : "\n";
+    }
+    PhraseSearchInput input;
+    input.rule3 = input.rule4 = true;
+    input.letterSets = {"aeiou", "b", "abc"};
+    input.properties = {Property("in alphabetical order"), Property("a doubled character"),
+                        Property("the same letter sum"), Property("reads the same backwards")};
+    input.leftText = "ab\nba";
+    for (const std::string& right : {long_, long_ + "kayak", std::string("ab"), std::string("\n\n"), std::string()}) {
+        input.rightText = right;
+        input.pieces = 1;
+        input.threads = 1;
+        const std::vector<std::string> one = Search(input);
+        for (const std::size_t pieces : {2, 3, 7, 64}) {
+            for (const std::size_t threads : {1, 4}) {
+                input.pieces = pieces;
+                input.threads = threads;
+                EXPECT_EQ(Search(input), one) << right.size() << " bytes, " << pieces << " pieces, " << threads;
+            }
+        }
+    }
+    input.rightText = long_;
+    input.pieces = 7;
+    EXPECT_GT(Search(input).size(), 1000u);
+}
+
 TEST(PhraseSearch, NothingAskedTellsNothing)
 {
     PhraseSearchInput input;

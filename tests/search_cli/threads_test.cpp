@@ -61,6 +61,31 @@ TEST_P(Threads, PrintWhatOneThreadPrints)
 INSTANTIATE_TEST_SUITE_P(SearchCli, Threads, ::testing::Values("", "--solutions", "--json"),
                          [](const auto& info) { return std::string(*info.param == '\0' ? "report" : info.param + 2); });
 
+// Rules 3 and 4 and the properties read the same pieces on the same threads.
+TEST_F(SearchCli, ThreadsReadRules3And4AndThePropertiesAsOneThreadDoes)
+{
+    Write("left.txt", "bata\n");
+    Write("right.txt", DenseColumn());
+    for (const char* format : {"", "--solutions", "--json"}) {
+        std::vector<std::string> args{"--left",     "left.txt", "--right",    "right.txt",  "--rule",
+                                      "3",          "--rule",   "4",          "--property", "letter-sum",
+                                      "--property", "isogram",  "--property", "doubled"};
+        if (*format != '\0') args.push_back(format);
+        std::vector<std::string> one = args;
+        one.insert(one.end(), {"--threads", "1"});
+        const RunResult expected = Run(one);
+        ASSERT_EQ(expected.exitCode, 0) << expected.err;
+        ASSERT_GT(expected.out.size(), 10'000u);
+        for (const char* n : {"2", "3", "7", "16", "64"}) {
+            std::vector<std::string> many = args;
+            many.insert(many.end(), {"--threads", n});
+            const RunResult run = Run(many);
+            EXPECT_EQ(run.out, expected.out) << format << " " << n << " threads";
+            EXPECT_EQ(run.exitCode, 0);
+        }
+    }
+}
+
 // More letter sets than one batch holds, a left column that fails some
 // runs, a right column with no solution and one that is empty; in every
 // format, and with rules 3 and 4 after the pieces, whose solutions
