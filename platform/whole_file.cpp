@@ -10,17 +10,14 @@
 #include <string>
 #include <utility>
 
-#include "platform/file_handle.h"
+#include "platform/open_input.h"
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include "platform/wide_path.h"
 #else
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,9 +78,9 @@ constexpr std::size_t kReadChunk = std::size_t{1} << 30;
 // The first buffer for a stream, whose size nobody tells.
 constexpr std::size_t kFirstStreamBuffer = std::size_t{64} << 10;
 
-// The most bytes this process holds of one input: half the machine's
-// memory and half the address space, and no more than the caller allows.
-std::uint64_t Limit(std::uint64_t maxBytes)
+}  // namespace
+
+std::uint64_t WholeReadLimit(std::uint64_t maxBytes)
 {
     std::uint64_t limit = std::min<std::uint64_t>(maxBytes, std::numeric_limits<std::size_t>::max() / 2);
 #ifdef _WIN32
@@ -99,6 +96,8 @@ std::uint64_t Limit(std::uint64_t maxBytes)
 #endif
     return limit;
 }
+
+namespace {
 
 FileRead Failure(ReadError error) { return {FileText(), error}; }
 
@@ -152,28 +151,11 @@ private:
 
 #ifdef _WIN32
 
-ReadError ErrorOfSystem(DWORD code)
-{
-    switch (code) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-        case ERROR_INVALID_NAME:
-        case ERROR_BAD_NETPATH:
-        case ERROR_INVALID_DRIVE:
-            return ReadError::Missing;
-        case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
-            return ReadError::Denied;
-        default:
-            return ReadError::Unreadable;
-    }
-}
-
 // Reads to the end: the size of a disk file is asked first, so that its
 // bytes come in one read; a pipe whose writer has gone has ended.
 FileRead ReadHandle(HANDLE handle, std::uint64_t maxBytes)
 {
-    const std::uint64_t limit = Limit(maxBytes);
+    const std::uint64_t limit = WholeReadLimit(maxBytes);
     Buffer buffer(limit);
     LARGE_INTEGER size{};
     if (GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size)) {
@@ -195,24 +177,6 @@ FileRead ReadHandle(HANDLE handle, std::uint64_t maxBytes)
 }
 
 #else
-
-ReadError ErrorOfSystem(int code)
-{
-    switch (code) {
-        case ENOENT:
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP:
-            return ReadError::Missing;
-        case EACCES:
-        case EPERM:
-            return ReadError::Denied;
-        case EISDIR:
-            return ReadError::Folder;
-        default:
-            return ReadError::Unreadable;
-    }
-}
 
 // A mapped file that shrinks while it is held would end the process with
 // SIGBUS where its bytes are next read: say so instead of dying unexplained.
@@ -263,13 +227,14 @@ FileRead ReadDescriptor(int fd, Buffer& buffer)
     return buffer.Finish();
 }
 
-// Reads what `fd` has opened, of the kind `info` tells.
-FileRead ReadOpened(int fd, const struct stat& info, std::uint64_t maxBytes)
+// Reads what `input` has opened.
+FileRead ReadOpened(const OpenInput& input, std::uint64_t maxBytes)
 {
-    const std::uint64_t limit = Limit(maxBytes);
+    const int fd = input.Native();
+    const std::uint64_t limit = WholeReadLimit(maxBytes);
     Buffer buffer(limit);
-    if (S_ISREG(info.st_mode)) {
-        const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (input.Regular()) {
+        const std::uint64_t size = input.Size();
         if (size > limit) return Failure(ReadError::TooLarge);
         if (size >= kMappedFrom) {
             if (auto mapped = Map(fd, static_cast<std::size_t>(size))) return {std::move(*mapped), ReadError::None};
@@ -287,49 +252,12 @@ FileRead ReadOpened(int fd, const struct stat& info, std::uint64_t maxBytes)
 
 FileRead ReadWholeFile(std::string_view name, FileKinds kinds, std::uint64_t maxBytes)
 {
+    const OpenInput input = OpenInput::File(name, kinds);
+    if (input.Error() != ReadError::None) return Failure(input.Error());
 #ifdef _WIN32
-    // Through the wide API, so that names outside the ANSI code page work.
-    const auto path = WidePath(name);
-    if (!path || path->empty()) return Failure(ReadError::Missing);
-    // Devices such as NUL or CON may have no attributes to ask for.
-    const DWORD attributes = GetFileAttributesW(path->c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Failure(ReadError::Folder);
-        if ((attributes & FILE_ATTRIBUTE_DEVICE) && kinds == FileKinds::RegularOnly) {
-            return Failure(ReadError::NotRegular);
-        }
-    } else if (kinds == FileKinds::RegularOnly) {
-        return Failure(ErrorOfSystem(GetLastError()));
-    }
-    const FileHandle file(CreateFileW(path->c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) return Failure(ErrorOfSystem(GetLastError()));
-    // Pipes and consoles have no folder entry to tell them apart first.
-    if (kinds == FileKinds::RegularOnly && GetFileType(file.get()) != FILE_TYPE_DISK) {
-        return Failure(ReadError::NotRegular);
-    }
-    return ReadHandle(file.get(), maxBytes);
+    return ReadHandle(input.Native(), maxBytes);
 #else
-    // A NUL would end the name the system sees early.
-    if (name.empty() || name.find('\0') != std::string_view::npos) return Failure(ReadError::Missing);
-    const std::string path(name);
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return Failure(ErrorOfSystem(errno));
-    if (S_ISDIR(info.st_mode)) return Failure(ReadError::Folder);
-    const bool regular = S_ISREG(info.st_mode);
-    if (!regular && kinds == FileKinds::RegularOnly) return Failure(ReadError::NotRegular);
-    // A regular file is opened without blocking, in case a FIFO has taken
-    // its name since; a stream is opened as cat opens it.
-    const FileHandle fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (regular ? O_NONBLOCK : 0)));
-    if (fd.get() < 0) return Failure(ErrorOfSystem(errno));
-    if (::fstat(fd.get(), &info) != 0) return Failure(ErrorOfSystem(errno));
-    if (S_ISDIR(info.st_mode)) return Failure(ReadError::Folder);
-    if (!S_ISREG(info.st_mode) && regular) {
-        if (kinds == FileKinds::RegularOnly) return Failure(ReadError::NotRegular);
-        ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    }
-    return ReadOpened(fd.get(), info, maxBytes);
+    return ReadOpened(input, maxBytes);
 #endif
 }
 
@@ -340,7 +268,7 @@ FileRead ReadWholeStandardInput(std::uint64_t maxBytes)
     if (input == nullptr || input == INVALID_HANDLE_VALUE) return {};
     return ReadHandle(input, maxBytes);
 #else
-    const std::uint64_t limit = Limit(maxBytes);
+    const std::uint64_t limit = WholeReadLimit(maxBytes);
     Buffer buffer(limit);
     struct stat info {};
     if (::fstat(STDIN_FILENO, &info) != 0) return Failure(ErrorOfSystem(errno));

@@ -43,6 +43,10 @@ inline constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>
 // is read with a smaller limit.
 inline constexpr std::uint64_t kMappedFrom = std::uint64_t{4} << 20;
 
+// The most bytes a whole read holds of one input: half the machine's
+// memory and half the address space, and no more than `maxBytes`.
+std::uint64_t WholeReadLimit(std::uint64_t maxBytes);
+
 // The bytes of one file, held as long as the object lives: a buffer of
 // their own, or the file's pages mapped.
 class FileText {

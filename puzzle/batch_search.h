@@ -137,18 +137,19 @@ public:
         return head.order_.size();
     }
 
+    // Whether run (`rule`, set `set`) kept a solution, forgotten since or not.
+    bool Solved(int rule, std::size_t set) const { return RunOf(rule, set).solved; }
+
     // Tells the rest once the solutions of the run at `passed` were told:
-    // its NoSolution if no piece has any, then the runs after it, where the
-    // place of a run with solutions goes to `solutions` in their stead.
-    template <class Solutions>
-    static void TellRest(std::span<const BatchSearch> pieces, std::size_t passed, SearchSink& sink,
+    // its NoSolution if no piece has any (solvedAnywhere(rule, set) says
+    // whether one has), then the runs after it, where the place of a run
+    // with solutions goes to `solutions` in their stead.
+    template <class Solved, class Solutions>
+    static void TellRest(const BatchSearch& head, std::size_t passed, SearchSink& sink, Solved&& solvedAnywhere,
                          Solutions&& solutions)
     {
-        const BatchSearch& head = pieces.front();
         for (std::size_t place = passed; place < head.order_.size(); ++place) {
-            // Named, not bound: a lambda below reads them.
-            const int rule = head.order_[place].first;
-            const std::size_t s = head.order_[place].second;
+            const auto [rule, s] = head.order_[place];
             const RunOutcome& run = head.RunOf(rule, s);
             const auto setNumber = static_cast<std::int64_t>(s + 1);
             if (run.failedAt != 0) {
@@ -156,9 +157,7 @@ public:
                 continue;
             }
             if (place != passed) sink.LeftPassed(rule, setNumber);
-            const bool solved = std::any_of(pieces.begin(), pieces.end(),
-                                            [&](const BatchSearch& piece) { return piece.RunOf(rule, s).solved; });
-            if (!solved) {
+            if (!solvedAnywhere(rule, s)) {
                 sink.NoSolution(rule, setNumber);
             } else if (place != passed) {
                 solutions(place);

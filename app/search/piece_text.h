@@ -113,12 +113,9 @@ inline void PieceText::Drop(const std::vector<std::uint8_t>& drop)
 class PieceFormatter {
 public:
     virtual ~PieceFormatter() = default;
-    // Before any piece runs, on `threads` threads.
-    virtual void Start(std::size_t pieces, std::size_t threads)
-    {
-        (void)pieces;
-        (void)threads;
-    }
+    // Before any piece runs, on `threads` threads; the pieces are counted
+    // as they come.
+    virtual void Start(std::size_t threads) { (void)threads; }
     // On piece `k`'s thread, once it was searched: its solutions into `text`.
     virtual void Format(const PiecedSearch& search, std::size_t k, PieceText& text) = 0;
     // True when nothing is written before every piece is formatted and
@@ -128,14 +125,14 @@ public:
     virtual bool WaitsForAllPieces() const { return false; }
     // Once every piece is formatted, before the rest is written: work that
     // needs all pieces, on the threads Start was told of.
-    virtual void Settle(const PiecedSearch& search, std::span<PieceText> texts)
+    virtual void Settle(const PiecedSearch& search, std::span<PieceText* const> texts)
     {
         (void)search;
         (void)texts;
     }
     // Writes the solutions of the run at `place`, every piece's of `texts`
     // in column order, where the report has them.
-    virtual void WriteRun(std::span<PieceText> texts, std::size_t place) = 0;
+    virtual void WriteRun(std::span<PieceText* const> texts, std::size_t place) = 0;
 };
 
 }  // namespace vowlix::search

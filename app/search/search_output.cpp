@@ -54,9 +54,11 @@ void ReportLines::Format(const PiecedSearch& search, std::size_t k, PieceText& t
         });
 }
 
-void ReportLines::WriteRun(std::span<PieceText> texts, std::size_t place)
+void ReportLines::WriteRun(std::span<PieceText* const> texts, std::size_t place)
 {
-    for (PieceText& text : texts) text.ForRun(place, [&](std::string_view bytes, std::uint64_t) { out_.Write(bytes); });
+    for (PieceText* text : texts) {
+        text->ForRun(place, [&](std::string_view bytes, std::uint64_t) { out_.Write(bytes); });
+    }
 }
 
 void SolutionPhrases::Write(std::size_t rightIndex, std::string_view phrase)
@@ -84,11 +86,18 @@ void SolutionPhrases::Finish()
     while (count_ != 0) WriteOldest();
 }
 
-void SolutionPhrases::Start(std::size_t pieces, std::size_t threads)
+void SolutionPhrases::Start(std::size_t threads)
 {
-    pieces_ = std::vector<PieceLines>(pieces);
+    pieces_.clear();
     threads_ = threads;
-    written_ = WrittenShards(text_, threads);
+    written_ = WrittenShards(threads);
+}
+
+SolutionPhrases::PieceLines& SolutionPhrases::Piece(std::size_t k)
+{
+    const std::lock_guard<std::mutex> hold(piecesMutex_);
+    while (pieces_.size() <= k) pieces_.emplace_back();
+    return pieces_[k];
 }
 
 void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceText& text)
@@ -96,9 +105,10 @@ void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceTex
     // Each line at its first solution in the piece goes into the text now;
     // the few whose text comes before, in another piece or an earlier run,
     // are taken out once every piece is done.
-    PieceLines& piece = pieces_[k];
+    PieceLines& piece = Piece(k);
     piece.shards.resize(written_.Shards());
     OfferedLines offered;
+    std::vector<std::size_t> starts;  // of the lines in the text, when it holds them
     ForEachPieceSolution(
         search, k, [&](std::int32_t, std::int64_t, std::size_t place, std::size_t index, std::string_view phrase) {
             if (!offered.FirstOffer(index)) return;
@@ -107,8 +117,14 @@ void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceTex
                 {hash, place, static_cast<std::uint32_t>(piece.phrases.size())});
             piece.phrases.push_back(phrase);
             text.Line(place);
+            if (!columnWhole_) starts.push_back(text.Text().size());
             text.Text().append(phrase).push_back('\n');
         });
+    // The piece's own text goes once it is searched: its lines are read
+    // from the formatted text, which stays until they are written.
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        piece.phrases[i] = std::string_view(text.Text()).substr(starts[i], piece.phrases[i].size());
+    }
     piece.dropped.assign(piece.phrases.size(), 0);
 }
 
@@ -137,22 +153,22 @@ void SolutionPhrases::DropRepeats(const PiecedSearch& search, std::size_t s)
     }
 }
 
-void SolutionPhrases::Settle(const PiecedSearch& search, std::span<PieceText> texts)
+void SolutionPhrases::Settle(const PiecedSearch& search, std::span<PieceText* const> texts)
 {
     RunOnThreads(threads_, written_.Shards(), [&](std::size_t s) { DropRepeats(search, s); });
     RunOnThreads(threads_, pieces_.size(), [&](std::size_t k) {
         PieceLines& piece = pieces_[k];
-        if (piece.anyDropped.load(std::memory_order_relaxed)) texts[k].Drop(piece.dropped);
+        if (piece.anyDropped.load(std::memory_order_relaxed)) texts[k]->Drop(piece.dropped);
         piece.phrases = {};
         piece.shards = {};
         piece.dropped = {};
     });
 }
 
-void SolutionPhrases::WriteRun(std::span<PieceText> texts, std::size_t place)
+void SolutionPhrases::WriteRun(std::span<PieceText* const> texts, std::size_t place)
 {
-    for (PieceText& text : texts) {
-        text.ForRun(place, [&](std::string_view bytes, std::uint64_t lines) {
+    for (PieceText* text : texts) {
+        text->ForRun(place, [&](std::string_view bytes, std::uint64_t lines) {
             phrasesWritten.fetch_add(lines, std::memory_order_relaxed);
             out_.Write(bytes);
         });
@@ -236,10 +252,10 @@ void JsonRuns::Format(const PiecedSearch& search, std::size_t k, PieceText& text
                          });
 }
 
-void JsonRuns::WriteRun(std::span<PieceText> texts, std::size_t place)
+void JsonRuns::WriteRun(std::span<PieceText* const> texts, std::size_t place)
 {
-    for (PieceText& text : texts) {
-        text.ForRun(place, [&](std::string_view bytes, std::uint64_t) {
+    for (PieceText* text : texts) {
+        text->ForRun(place, [&](std::string_view bytes, std::uint64_t) {
             if (firstSolution_) bytes.remove_prefix(1);
             firstSolution_ = false;
             out_.Write(bytes);

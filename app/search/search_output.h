@@ -6,6 +6,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +32,7 @@ public:
     void Append(const std::string& line) override;
 
     void Format(const PiecedSearch& search, std::size_t k, PieceText& text) override;
-    void WriteRun(std::span<PieceText> texts, std::size_t place) override;
+    void WriteRun(std::span<PieceText* const> texts, std::size_t place) override;
 
 private:
     OutputStream& out_;
@@ -73,16 +75,18 @@ private:
     PropertySink& nextProperties_;
 };
 
-// Each solution phrase once, at its first solution, one per line. The
-// phrases are lines of `rightText`, views into it. In a pieced search each
-// piece drops the lines it offers again, the table of written texts is cut
-// into one shard per thread, each filled on a thread from every piece's lines
-// in report order, and each piece then writes what is left of its own.
+// Each solution phrase once, at its first solution, one per line. In a
+// pieced search each piece drops the lines it offers again, the table of
+// written texts is cut into one shard per thread, each filled on a thread
+// from every piece's lines in report order, and each piece then writes what
+// is left of its own.
 class SolutionPhrases final : public SearchSink, public PropertySink, public PieceFormatter {
 public:
-    SolutionPhrases(std::string_view rightText, OutputStream& out) : text_(rightText), written_(rightText, 1), out_(out)
-    {
-    }
+    // `columnWhole`: the right column stays in memory through the search,
+    // and the table holds views of its lines; else each piece's text goes
+    // once it is searched, and the table holds views of the piece's lines as
+    // it formats them, which serve the pieces alone.
+    SolutionPhrases(OutputStream& out, bool columnWhole) : columnWhole_(columnWhole), written_(1), out_(out) {}
     ~SolutionPhrases() override { Finish(); }
     void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool, std::string_view) override {}
     void LeftPassed(std::int32_t, std::int64_t) override {}
@@ -98,11 +102,11 @@ public:
     // Writes the phrases still waiting.
     void Finish();
 
-    void Start(std::size_t pieces, std::size_t threads) override;
+    void Start(std::size_t threads) override;
     bool WaitsForAllPieces() const override { return true; }
     void Format(const PiecedSearch& search, std::size_t k, PieceText& text) override;
-    void Settle(const PiecedSearch& search, std::span<PieceText> texts) override;
-    void WriteRun(std::span<PieceText> texts, std::size_t place) override;
+    void Settle(const PiecedSearch& search, std::span<PieceText* const> texts) override;
+    void WriteRun(std::span<PieceText* const> texts, std::size_t place) override;
 
     // The phrases written so far; may be read from another thread.
     std::atomic<std::uint64_t> phrasesWritten{0};
@@ -126,6 +130,8 @@ private:
     };
     // Drops, in shard `s`, each line whose text came before in report order.
     void DropRepeats(const PiecedSearch& search, std::size_t s);
+    // Piece k's lines, made as the pieces come: none moves once made.
+    PieceLines& Piece(std::size_t k);
 
     // New line numbers wait here a few solutions while their table slots
     // are fetched: looking the texts up one by one would wait on memory
@@ -135,11 +141,12 @@ private:
         std::string_view phrase;
     };
     static constexpr std::size_t kWaiting = 16;
-    std::string_view text_;
+    const bool columnWhole_;
     OfferedLines offered_;
     WrittenShards written_;
     OutputStream& out_;
-    std::vector<PieceLines> pieces_;
+    std::mutex piecesMutex_;
+    std::deque<PieceLines> pieces_;
     std::size_t threads_ = 1;
     std::array<Waiting, kWaiting> waiting_;
     std::size_t oldest_ = 0;
@@ -173,7 +180,7 @@ public:
     void Finish();
 
     void Format(const PiecedSearch& search, std::size_t k, PieceText& text) override;
-    void WriteRun(std::span<PieceText> texts, std::size_t place) override;
+    void WriteRun(std::span<PieceText* const> texts, std::size_t place) override;
 
 private:
     void StartRun(std::int32_t rule, std::int64_t setNumber);

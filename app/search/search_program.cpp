@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <new>
 
 #include "app/search/command_line.h"
@@ -15,6 +17,7 @@
 #include "app/search/piece_threads.h"
 #include "app/search/progress.h"
 #include "app/search/property_report.h"
+#include "app/search/right_pieces.h"
 #include "app/search/search_output.h"
 #include "app/search/word_lists.h"
 #include "dict/base_list.h"
@@ -40,6 +43,16 @@ namespace {
 // The smallest piece of the right column worth a thread of its own.
 constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr std::size_t kPiecesPerThread = 4;
+// A right column read in pieces as it is searched: a file in pieces of
+// these sizes, a few a thread, so that a thread's buffer stays in the
+// cache and a piece dense with solutions holds up no other thread; a
+// stream in pieces that come soon.
+constexpr std::size_t kSmallestReadPiece = std::size_t{256} << 10;
+constexpr std::size_t kLargestReadPiece = std::size_t{8} << 20;
+constexpr std::size_t kStreamPiece = std::size_t{1} << 20;
+// Tests set this to a piece size of their own, so that a small column is
+// cut into many pieces.
+constexpr const char* kPieceBytesVariable = "VOWLIX_SEARCH_PIECE_BYTES";
 
 // The window's letter sets, used when the command line names none.
 constexpr std::string_view kDefaultLetterSets[] = {"aeiou", "aeiouy"};
@@ -57,14 +70,27 @@ struct HeldText {
     std::string decoded;
 };
 
+// The right column read in pieces as it is searched, and how a message
+// names it.
+struct RightColumn {
+    std::unique_ptr<RightPieces> pieces;
+    std::string option;
+    std::string name;
+    std::string about;
+};
+
 // What the search reads: every input, the columns' texts and the letter
 // sets. A deque, so that no text moves while a view of it is held.
 struct Inputs {
     std::deque<HeldText> texts;
     std::string joinedRight;  // the right column read from several files
     std::string_view left;
-    std::string_view right;
+    std::string_view right;  // empty while rightPieces are read
+    std::optional<RightColumn> rightPieces;
     std::vector<std::string_view> letterSets;
+    // Notes on inputs read after a right column read in pieces: told after
+    // its own, once it has been read.
+    std::vector<std::string> laterNotes;
 };
 
 // How a message names an input: a file by its name (its control characters
@@ -106,7 +132,10 @@ ByteFacts FactsOnThreads(std::string_view bytes, std::size_t threads)
 
 class InputReader {
 public:
-    InputReader(const Options& options, Progress& progress) : options_(options), progress_(progress) {}
+    InputReader(const Options& options, Progress& progress)
+        : options_(options), progress_(progress), threads_(options.threads != 0 ? options.threads : UsableCores())
+    {
+    }
 
     // Empty on success, else the error's line.
     std::string Read(Inputs& inputs)
@@ -116,7 +145,7 @@ public:
 
         if (!options_.right.empty()) {
             if (!ReadRight(inputs)) return error_;
-        } else if (options_.dictionary && !ReadWordList(inputs, inputs.right)) {
+        } else if (options_.dictionary && !ReadWordList(inputs)) {
             return error_;
         }
 
@@ -132,7 +161,44 @@ public:
             if (!ReadOne("--sets", source.text, "", inputs, sets)) return error_;
             for (const std::string_view set : BoxLines(sets)) inputs.letterSets.push_back(set);
         }
+        laterNotes_ = nullptr;
         return {};
+    }
+
+    // Once the right column was read in pieces: its notes, then those of the
+    // inputs read after it.
+    void TellRightNotes(Inputs& inputs)
+    {
+        const RightPieces& right = *inputs.rightPieces->pieces;
+        if (!options_.text && right.HoldsNul()) Note(BinaryNote(Shown(inputs.rightPieces->name)));
+        TellLaterNotes(inputs);
+    }
+
+    // When the right column read in pieces turned out not to be UTF-8 (or
+    // to fail): read whole, as other inputs are, its notes and those after
+    // it told. Empty on success, else the error's line.
+    std::string ReadRightWhole(Inputs& inputs)
+    {
+        RightColumn right = std::move(*inputs.rightPieces);
+        inputs.rightPieces.reset();
+        const std::string shown = Shown(right.name);
+        if (right.pieces->Error() != ReadError::None) return ReadFailure(right, right.pieces->Error());
+        if (right.pieces->Regular()) {
+            right.pieces.reset();
+            if (!ReadOne(right.option, right.name, right.about, inputs, inputs.right)) return error_;
+        } else {
+            HeldText& held = inputs.texts.emplace_back();
+            held.decoded = right.pieces->StreamBytes();
+            if (right.pieces->Error() != ReadError::None) return ReadFailure(right, right.pieces->Error());
+            inputs.right = AsUtf8(shown, held.decoded, held);
+        }
+        TellLaterNotes(inputs);
+        return {};
+    }
+
+    static std::string ReadFailure(const RightColumn& right, ReadError error)
+    {
+        return FormatText("%s %s%s: %s", {right.option, Shown(right.name), right.about, ReadErrorText(error)});
     }
 
 private:
@@ -152,38 +218,113 @@ private:
         }
         HeldText& held = inputs.texts.emplace_back();
         held.file = std::move(read.text);
-        text = AsUtf8(shown, held);
+        text = AsUtf8(shown, held.file.Text(), held);
         return true;
     }
 
-    // The text of `held` as UTF-8, its byte order mark dropped; a note for
-    // one that is not UTF-8 and for one that looks binary.
-    std::string_view AsUtf8(const std::string& shown, HeldText& held)
+    // `bytes`, held by `held`, as UTF-8, their byte order mark dropped; a
+    // note for bytes that are not UTF-8 and for bytes that look binary.
+    std::string_view AsUtf8(const std::string& shown, std::string_view bytes, HeldText& held)
     {
-        const std::string_view bytes = held.file.Text();
-        const ByteFacts facts = FactsOnThreads(bytes, options_.threads != 0 ? options_.threads : UsableCores());
+        const ByteFacts facts = FactsOnThreads(bytes, threads_);
         const FoundEncoding found = FindEncoding(bytes, options_.encoding, !options_.text, facts);
         std::string_view text = bytes.substr(found.markBytes);
         bool holdsNul = facts.holdsNul;
         if (found.encoding != TextEncoding::Utf8) {
-            held.decoded = DecodeToUtf8(text, found.encoding);
+            std::string decoded = DecodeToUtf8(text, found.encoding);
             held.file = FileText();
+            held.decoded = std::move(decoded);
             text = held.decoded;
             holdsNul = HoldsNul(text);
         }
         if (found.notUtf8) {
             Note(FormatText("%s is not UTF-8: read as Windows-1252 (--encoding names another)", {shown}));
         }
-        if (!options_.text && holdsNul) {
-            Note(FormatText("%s looks binary (it holds NUL bytes): read as it is (--text drops this note)", {shown}));
-        }
+        if (!options_.text && holdsNul) Note(BinaryNote(shown));
         return text;
+    }
+
+    static std::string BinaryNote(const std::string& shown)
+    {
+        return FormatText("%s looks binary (it holds NUL bytes): read as it is (--text drops this note)", {shown});
     }
 
     void Note(const std::string& note)
     {
+        if (laterNotes_ != nullptr) {
+            laterNotes_->push_back(note);
+            return;
+        }
         const auto held = progress_.Hold();
         WriteError(FormatText("vowlix-search: %s\n", {note}));
+    }
+
+    void TellLaterNotes(Inputs& inputs)
+    {
+        for (const std::string& note : inputs.laterNotes) Note(note);
+        inputs.laterNotes.clear();
+    }
+
+    // Whether the search reads the right column in pieces as it reads it:
+    // rules 1 and 2 alone, which the pieced search takes, and an encoding
+    // that UTF-8 pieces can be checked for one by one.
+    bool PiecesFit() const
+    {
+        const auto ticked = [&](std::size_t rule) {
+            return options_.ruleFlags.size() >= rule && options_.ruleFlags[rule - 1];
+        };
+        return !options_.discover && (ticked(1) || ticked(2)) && !ticked(3) && !ticked(4) &&
+            options_.properties.empty() &&
+            (options_.encoding == EncodingChoice::Detect || options_.encoding == EncodingChoice::Utf8);
+    }
+
+    std::size_t PieceBytes(const OpenInput& input) const
+    {
+        if (const char* forced = std::getenv(kPieceBytesVariable)) {
+            const unsigned long long bytes = std::strtoull(forced, nullptr, 10);
+            if (bytes != 0) return static_cast<std::size_t>(bytes);
+        }
+        if (!input.Regular()) return kStreamPiece;
+        return static_cast<std::size_t>(std::clamp<std::uint64_t>(input.Size() / (kPiecesPerThread * threads_),
+                                                                  kSmallestReadPiece, kLargestReadPiece));
+    }
+
+    // Reads the right column, `name`, for `option`: in pieces as it is
+    // searched where that fits (on several threads, or a file larger than a
+    // whole read takes), else whole.
+    bool ReadRightColumn(std::string_view option, const std::string& name, std::string_view about, Inputs& inputs)
+    {
+        if (!PiecesFit()) return ReadOne(option, name, about, inputs, inputs.right);
+        const bool standardInput = name == kStandardInput;
+        const std::string shown = Shown(name);
+        OpenInput input;
+        if (threads_ > 1) {
+            progress_.Stage(standardInput && InputIsTerminal() ? std::string() : FormatText("reading %s", {shown}));
+            input = standardInput ? OpenInput::StandardInput() : OpenInput::File(name, FileKinds::Streams);
+            if (input.Error() != ReadError::None) {
+                error_ = FormatText("%s %s%s: %s", {option, shown, about, ReadErrorText(input.Error())});
+                return false;
+            }
+        } else {
+            // One thread reads whole what fits in memory. A FIFO is refused
+            // unopened here, and opened once by the whole read.
+            if (!standardInput) input = OpenInput::File(name, FileKinds::RegularOnly);
+            if (standardInput || input.Error() != ReadError::None || input.Size() <= WholeReadLimit(kNoSizeLimit)) {
+                return ReadOne(option, name, about, inputs, inputs.right);
+            }
+        }
+        const std::size_t pieceBytes = PieceBytes(input);
+        RightColumn right{nullptr, std::string(option), name, std::string(about)};
+        right.pieces =
+            std::make_unique<RightPieces>(std::move(input), pieceBytes, threads_, options_.encoding, !options_.text);
+        inputs.rightPieces = std::move(right);
+        if (!inputs.rightPieces->pieces->StartsAsUtf8()) {
+            // A byte order mark of another encoding: read whole.
+            error_ = ReadRightWhole(inputs);
+            return error_.empty();
+        }
+        laterNotes_ = &inputs.laterNotes;
+        return true;
     }
 
     // Several files make one column, read one after another as cat reads
@@ -191,7 +332,7 @@ private:
     // two phrases run together.
     bool ReadRight(Inputs& inputs)
     {
-        if (options_.right.size() == 1) return ReadOne("--right", options_.right.front(), "", inputs, inputs.right);
+        if (options_.right.size() == 1) return ReadRightColumn("--right", options_.right.front(), "", inputs);
         for (const std::string& name : options_.right) {
             std::string_view text;
             if (!ReadOne("--right", name, "", inputs, text)) return false;
@@ -204,7 +345,7 @@ private:
         return true;
     }
 
-    bool ReadWordList(Inputs& inputs, std::string_view& text)
+    bool ReadWordList(Inputs& inputs)
     {
         const int index = *options_.dictionary;
         const WordListName list = FindWordList(index, options_.dicIni ? &*options_.dicIni : nullptr);
@@ -222,7 +363,7 @@ private:
             error_ = FormatText("%s %s gives an empty name for this word list", {option, Shown(list.iniName)});
             return false;
         }
-        return ReadOne(option, list.fileName, DefaultReason(list), inputs, text);
+        return ReadRightColumn(option, list.fileName, DefaultReason(list), inputs);
     }
 
     // Whether a Dic.ini can be read as its readers read it: a longer one
@@ -253,14 +394,24 @@ private:
 
     const Options& options_;
     Progress& progress_;
+    const std::size_t threads_;
     std::string error_;
+    std::vector<std::string>* laterNotes_ = nullptr;  // where notes wait, while they do
 };
 
-// Runs the search in the format asked for; the number of solutions. It
-// goes straight from the texts: no list of a long column's lines is made.
-// Rules 1 and 2 are the window's search; rules 3 and 4 and the properties
-// follow it, in the phrase search.
-std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream& out, Progress& progress)
+// What a search came to: the number of solutions, or a right column read
+// in pieces that must be read whole (it is not UTF-8, or its reading
+// failed), nothing written.
+struct SearchOutcome {
+    std::uint64_t found = 0;
+    bool readWhole = false;
+};
+
+// Runs the search in the format asked for. It goes straight from the
+// texts: no list of a long column's lines is made. Rules 1 and 2 are the
+// window's search; rules 3 and 4 and the properties follow it, in the
+// phrase search.
+SearchOutcome Search(const Options& options, Inputs& inputs, InputReader& reader, OutputStream& out, Progress& progress)
 {
     const auto ticked = [&](std::size_t rule) {
         return options.ruleFlags.size() >= rule && options.ruleFlags[rule - 1];
@@ -273,7 +424,7 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     ReportLines lines(out);
     ReportSink report(lines, [](const std::string&) {});
     PropertyReport propertyReport(lines);
-    SolutionPhrases phrases(inputs.right, out);
+    SolutionPhrases phrases(out, !inputs.rightPieces);
     JsonRuns json(inputs.letterSets, out);
     SearchSink& writer = options.format == OutputFormat::Report ? static_cast<SearchSink&>(report)
         : options.format == OutputFormat::Json                  ? static_cast<SearchSink&>(json)
@@ -281,6 +432,9 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     PropertySink& propertyWriter = options.format == OutputFormat::Report ? static_cast<PropertySink&>(propertyReport)
         : options.format == OutputFormat::Json                            ? static_cast<PropertySink&>(json)
                                                                           : phrases;
+    PieceFormatter& pieceFormat = options.format == OutputFormat::Report ? static_cast<PieceFormatter&>(lines)
+        : options.format == OutputFormat::Json                           ? static_cast<PieceFormatter&>(json)
+                                                                         : phrases;
     SolutionCounter counter(writer, propertyWriter);
     // The progress line counts what is printed: in --solutions, each phrase
     // once; else every solution, on whichever thread it is found.
@@ -294,13 +448,23 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
         : std::min(kPiecesPerThread * threads, std::max<std::size_t>(inputs.right.size() / kPieceBytes, 1));
     phraseRuns.pieces = pieces;
     phraseRuns.threads = threads;
-    if (threads > 1 && (ticked(1) || ticked(2))) {
+    if (inputs.rightPieces) {
+        // Read as it is searched; written once the whole column is read and
+        // known to be UTF-8, its notes told first.
+        RightPieces& right = *inputs.rightPieces->pieces;
+        PiecedSearch pieced(ticked(1), ticked(2), inputs.letterSets, inputs.left);
+        const bool written =
+            RunPiecedSearch(pieced, right.Pieces(pieced), threads, pieceFormat, writer, counter.found, [&] {
+                if (right.Error() != ReadError::None) return false;
+                if (right.Encoding().encoding != TextEncoding::Utf8) return false;
+                reader.TellRightNotes(inputs);
+                return true;
+            });
+        if (!written) return {0, true};
+    } else if (threads > 1 && (ticked(1) || ticked(2))) {
         PiecedSearch pieced(ticked(1), ticked(2), inputs.letterSets, inputs.left, inputs.right, pieces);
-        PieceFormatter& pieceFormat = options.format == OutputFormat::Report ? static_cast<PieceFormatter&>(lines)
-            : options.format == OutputFormat::Json                           ? static_cast<PieceFormatter&>(json)
-                                                                             : phrases;
         // Counted already: the outcome goes straight to the writer.
-        RunPiecedSearch(pieced, std::min(threads, pieces), pieceFormat, writer, counter.found);
+        RunPiecedSearch(pieced, PiecesSet(pieced), std::min(threads, pieces), pieceFormat, writer, counter.found);
     } else {
         RunSearchOnBoxes(boxes, counter);
     }
@@ -311,7 +475,7 @@ std::uint64_t Search(const Options& options, const Inputs& inputs, OutputStream&
     // Written out while the count the progress line reads still exists:
     // output that waits on a slow reader keeps it drawn.
     out.Flush();
-    return counter.found.load();
+    return {counter.found.load(), false};
 }
 
 // The properties, one a line: the short name, then the name reports use;
@@ -389,7 +553,8 @@ int Run(const std::vector<std::string>& args)
 
     Progress progress(ErrorIsTerminal());
     Inputs inputs;
-    const std::string error = InputReader(options, progress).Read(inputs);
+    InputReader reader(options, progress);
+    const std::string error = reader.Read(inputs);
     if (!error.empty()) {
         progress.Stop();
         return Fail(error);
@@ -434,8 +599,21 @@ int Run(const std::vector<std::string>& args)
         return Fail(*error);
     }
     OutputStream out(&progress);
-    const bool found = options.discover ? Discover(options, inputs, base, categories, out)
-                                        : Search(options, inputs, out, progress) > 0;
+    bool found = false;
+    if (options.discover) {
+        found = Discover(options, inputs, base, categories, out);
+    } else {
+        SearchOutcome outcome = Search(options, inputs, reader, out, progress);
+        if (outcome.readWhole) {
+            const std::string readError = reader.ReadRightWhole(inputs);
+            if (!readError.empty()) {
+                progress.Stop();
+                return Fail(readError);
+            }
+            outcome = Search(options, inputs, reader, out, progress);
+        }
+        found = outcome.found > 0;
+    }
     const bool written = out.Flush();
     progress.Stop();
     if (!written) return Fail("cannot write to standard output");

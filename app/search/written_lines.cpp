@@ -2,8 +2,8 @@
 #include "app/search/written_lines.h"
 #include "puzzle/mix64.h"
 
-#include <bit>
 #include <cstring>
+#include <stdexcept>
 
 namespace vowlix::search {
 namespace {
@@ -31,34 +31,18 @@ std::uint64_t WrittenLines::Hash(std::string_view text)
     return Mix64(hash ^ word);
 }
 
-WrittenLines::WrittenLines(std::string_view text)
-    : text_(text), offsetBits_(static_cast<unsigned>(std::bit_width(text.size()))), slots_(kFirstSlots)
-{
-}
+WrittenLines::WrittenLines() : slots_(kFirstSlots) {}
 
-std::uint64_t WrittenLines::Slot(std::uint64_t hash, std::size_t offset) const
+std::uint64_t WrittenLines::Slot(std::uint64_t hash, std::size_t line)
 {
-    // offset + 1 <= text size < 2^offsetBits_, and offsetBits_ < 64: no
-    // text reaches 2^63 bytes.
-    return (hash >> offsetBits_ << offsetBits_) | (std::uint64_t{offset} + 1);
+    if (line >= 0xFFFFFFFFu) throw std::length_error("too many distinct solution lines");
+    return (hash >> 32 << 32) | (std::uint64_t{line} + 1);
 }
 
 std::size_t WrittenLines::Home(std::uint64_t slot) const
 {
     // The hash bits of the slot, so that growing needs no line hashed again.
-    return static_cast<std::size_t>(slot >> offsetBits_) & (slots_.size() - 1);
-}
-
-bool WrittenLines::LineIs(std::size_t offset, std::string_view line) const
-{
-    const std::size_t n = line.size();
-    if (text_.size() - offset < n || std::memcmp(text_.data() + offset, line.data(), n) != 0) return false;
-    // The line there ends right after those bytes: at the text's end, or at
-    // an LF (with no CR before it, which the line would lose), or at a CR LF.
-    const std::size_t after = offset + n;
-    if (after == text_.size()) return true;
-    if (text_[after] == '\n') return n == 0 || text_[after - 1] != '\r';
-    return text_[after] == '\r' && after + 1 < text_.size() && text_[after + 1] == '\n';
+    return static_cast<std::size_t>(slot >> 32) & (slots_.size() - 1);
 }
 
 void WrittenLines::Grow()
@@ -76,13 +60,14 @@ void WrittenLines::Grow()
 
 void WrittenLines::Reserve(std::size_t lines)
 {
-    if (used_ == 0) {
+    lines_.reserve(lines_.size() + lines);
+    if (lines_.empty()) {
         std::size_t size = slots_.size();
         while (size / 2 < lines) size *= 2;
         if (size != slots_.size()) slots_.assign(size, 0);
         return;
     }
-    while (slots_.size() / 2 < used_ + lines) Grow();
+    while (slots_.size() / 2 < lines_.size() + lines) Grow();
 }
 
 bool OfferedLines::FirstOffer(std::size_t index)
@@ -95,29 +80,24 @@ bool OfferedLines::FirstOffer(std::size_t index)
     return true;
 }
 
-WrittenShards::WrittenShards(std::string_view text, std::size_t shards)
-{
-    shards_.reserve(shards);
-    for (std::size_t k = 0; k < shards; ++k) shards_.emplace_back(text);
-}
+WrittenShards::WrittenShards(std::size_t shards) : shards_(shards) {}
 
-void WrittenLines::Fetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[Home(Slot(hash, 0))]); }
+void WrittenLines::Fetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[Home(hash)]); }
 
 bool WrittenLines::Insert(std::uint64_t hash, std::string_view line)
 {
-    const std::uint64_t slot = Slot(hash, static_cast<std::size_t>(line.data() - text_.data()));
-    const std::uint64_t tagMask = ~std::uint64_t{0} << offsetBits_;
+    const std::uint64_t slot = Slot(hash, lines_.size());
+    constexpr std::uint64_t kTag = ~std::uint64_t{0} << 32;
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = Home(slot);
     for (; slots_[at] != 0; at = (at + 1) & mask) {
         const std::uint64_t other = slots_[at];
-        if (((other ^ slot) & tagMask) == 0 && LineIs(static_cast<std::size_t>((other & ~tagMask) - 1), line)) {
-            return false;
-        }
+        if (((other ^ slot) & kTag) == 0 && lines_[static_cast<std::size_t>((other & ~kTag) - 1)] == line) return false;
     }
     slots_[at] = slot;
+    lines_.push_back(line);
     // At most half full, so that a probe ends soon.
-    if (2 * ++used_ > slots_.size()) Grow();
+    if (2 * lines_.size() > slots_.size()) Grow();
     return true;
 }
 

@@ -1,6 +1,6 @@
-// The lines of one text already written, for writing each distinct line once:
-// a bit per line number drops a line offered again, and a table of the
-// written texts drops an equal line under another number. The table can be
+// The lines already written, for writing each distinct line once: a bit per
+// line number drops a line offered again, and a table of the written texts
+// drops an equal line under another number. The table can be
 // cut into shards by hash, each filled on a thread of its own.
 #pragma once
 
@@ -23,40 +23,35 @@ private:
 
 class WrittenLines {
 public:
-    // `text` holds the lines, read as ForEachBoxLine reads them.
-    explicit WrittenLines(std::string_view text);
+    WrittenLines();
 
     // The hash of a line; Fetch asks for the memory that Insert of a line
     // of that hash reads first, so that it can come while other work goes on.
     static std::uint64_t Hash(std::string_view line);
     void Fetch(std::uint64_t hash) const;
     // True, and the line counts as written, when no line of the same text
-    // was written before. `line` is a line of the text, a view into it;
-    // `hash` its Hash.
+    // was written before. `line` must stay where it is while the table is
+    // used; `hash` is its Hash.
     bool Insert(std::uint64_t hash, std::string_view line);
     // Makes room for `lines` more lines at once.
     void Reserve(std::size_t lines);
 
 private:
-    // A slot: the top bits of the line's hash over its offset in the text
+    // A slot: the top half of the line's hash over its number in lines_
     // plus one; 0 for an empty slot.
-    std::uint64_t Slot(std::uint64_t hash, std::size_t offset) const;
+    static std::uint64_t Slot(std::uint64_t hash, std::size_t line);
     std::size_t Home(std::uint64_t slot) const;
-    // True when the line that starts at `offset` is `line`.
-    bool LineIs(std::size_t offset, std::string_view line) const;
     void Grow();
 
-    std::string_view text_;
-    unsigned offsetBits_;
-    std::vector<std::uint64_t> slots_;  // open addressing, linear probing
-    std::size_t used_ = 0;
+    std::vector<std::string_view> lines_;  // the lines written, in turn
+    std::vector<std::uint64_t> slots_;     // open addressing, linear probing
 };
 
 // The table of written texts in shards: a line's hash picks its shard, so
 // that the shards can be filled at once, each on a thread.
 class WrittenShards {
 public:
-    WrittenShards(std::string_view text, std::size_t shards);
+    explicit WrittenShards(std::size_t shards);
 
     std::size_t Shards() const { return shards_.size(); }
     std::size_t ShardOf(std::uint64_t hash) const

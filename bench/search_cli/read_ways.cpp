@@ -1,10 +1,14 @@
 // How fast a large word list comes into memory, cold (its pages dropped
 // from the page cache first) and cached: mapped and read in at once as
 // vowlix-search maps it, mapped and read in sequentially in chunks ahead of
-// a reader, mapped and read in by every thread for its own piece, or
-// read() into a buffer, whole or by every thread for its piece. Rounds
-// alternate the ways; the medians are printed.
-//   read_bench FILE [ROUNDS] [THREADS]
+// a reader, mapped and read in by every thread for its own piece (and
+// dropped by it too), or read() into a buffer, whole or by every thread for
+// its piece, or read by every thread a chunk at a time into a buffer of its
+// own. Cached twice: as the system reads a file in (large blocks), and as a
+// file just written sits in the cache (single pages). Rounds alternate the
+// ways; the medians are printed.
+//   read_bench FILE [ROUNDS] [THREADS]   (FILE is written again with its
+//   own bytes for the "just written" figures)
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -72,6 +76,19 @@ void MapByPieces(int fd, std::size_t size, std::size_t threads)
     ::munmap(pages, size);
 }
 
+void MapAndDropByPieces(int fd, std::size_t size, std::size_t threads)
+{
+    auto* pages = static_cast<char*>(::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0));
+    OnThreads(threads, [&](std::size_t t) {
+        const std::size_t begin = size * t / threads / kPage * kPage;
+        const std::size_t end = t + 1 == threads ? size : size * (t + 1) / threads / kPage * kPage;
+        ::madvise(pages + begin, end - begin, MADV_POPULATE_READ);
+        Touch(pages + begin, end - begin);
+        ::madvise(pages + begin, end - begin, MADV_DONTNEED);
+    });
+    ::munmap(pages, size);
+}
+
 void ReadRange(int fd, char* buffer, std::size_t begin, std::size_t end)
 {
     while (begin < end) {
@@ -97,11 +114,48 @@ void ReadByPieces(int fd, std::size_t size, std::size_t threads)
     std::free(buffer);
 }
 
+// Each thread reads its piece a chunk at a time into one buffer it reuses:
+// no page of the file is mapped, no fresh memory is touched after the first
+// chunk.
+void ReadChunksByPieces(int fd, std::size_t size, std::size_t threads)
+{
+    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    OnThreads(threads, [&](std::size_t t) {
+        std::vector<char> buffer(kChunk);
+        for (std::size_t at = size * t / threads, end = size * (t + 1) / threads; at < end; at += kChunk) {
+            const std::size_t n = std::min(kChunk, end - at);
+            ReadRange(fd, buffer.data() - at, at, at + n);
+            Touch(buffer.data(), n);
+        }
+    });
+}
+
 const Way kWays[] = {
-    {"mapped, read in at once (MAP_POPULATE)", MapAtOnce},   {"mapped, read in ahead in 16 MiB chunks", MapInChunks},
-    {"mapped, each thread reads in its piece", MapByPieces}, {"read() into a buffer", ReadWhole},
+    {"mapped, read in at once (MAP_POPULATE)", MapAtOnce},
+    {"mapped, read in ahead in 16 MiB chunks", MapInChunks},
+    {"mapped, each thread reads in its piece", MapByPieces},
+    {"read() into a buffer", ReadWhole},
     {"pread() by each thread into its piece", ReadByPieces},
+    {"mapped, read in and dropped by each thread", MapAndDropByPieces},
+    {"pread() by each thread, 1 MiB at a time", ReadChunksByPieces},
 };
+
+// Drops the file's pages and writes its bytes again, 8 KiB a call as a
+// program writing through a stdio buffer does: the cache then holds it in
+// the small blocks such a program leaves (one large write would leave large
+// ones).
+void WriteAgain(int fd, const std::vector<char>& bytes)
+{
+    constexpr std::size_t kWrite = 8 << 10;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t n = std::min(kWrite, bytes.size() - at);
+        const ssize_t put = ::pwrite(fd, bytes.data() + at, n, static_cast<off_t>(at));
+        if (put <= 0) return;
+        at += static_cast<std::size_t>(put);
+    }
+    ::fdatasync(fd);
+}
 
 double Median(std::vector<double> times)
 {
@@ -119,30 +173,36 @@ int main(int argc, char** argv)
     }
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
     const std::size_t threads = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : std::thread::hardware_concurrency();
-    const int fd = ::open(argv[1], O_RDONLY);
+    const int fd = ::open(argv[1], O_RDWR);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size == 0) {
         std::fprintf(stderr, "read_bench: cannot read %s\n", argv[1]);
         return 2;
     }
     const auto size = static_cast<std::size_t>(info.st_size);
+    std::vector<char> bytes(size);
+    ReadRange(fd, bytes.data(), 0, size);
     constexpr std::size_t kWayCount = std::size(kWays);
-    std::vector<std::vector<double>> cold(kWayCount), cached(kWayCount);
+    // Cold, cached as read in, cached as just written.
+    std::vector<std::vector<double>> times[3];
+    for (auto& state : times) state.resize(kWayCount);
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t w = 0; w < kWayCount; ++w) {
-            for (const bool drop : {true, false}) {
-                if (drop) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            for (int state = 0; state < 3; ++state) {
+                if (state == 0) ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+                if (state == 2) WriteAgain(fd, bytes);
                 const auto start = std::chrono::steady_clock::now();
                 kWays[w].bring(fd, size, threads);
                 const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-                (drop ? cold : cached)[w].push_back(took.count());
+                times[state][w].push_back(took.count());
             }
         }
     }
     std::printf("%s: %.1f MB, %zu threads, medians of %d rounds\n", argv[1], static_cast<double>(size) / 1e6, threads,
                 rounds);
     for (std::size_t w = 0; w < kWayCount; ++w) {
-        std::printf("  %-40s cold %7.1f ms  cached %7.1f ms\n", kWays[w].name, Median(cold[w]), Median(cached[w]));
+        std::printf("  %-44s cold %7.1f ms  cached %7.1f ms  just written %7.1f ms\n", kWays[w].name,
+                    Median(times[0][w]), Median(times[1][w]), Median(times[2][w]));
     }
     ::close(fd);
     return 0;

@@ -109,7 +109,7 @@ TEST_F(SearchCli, MillionLineWordList)
 
     const RunResult listed =
         Run({"--left", "left.txt", "--right", "long.txt", "--rule", "2", "--set", "a", "--solutions"});
-    EXPECT_TRUE(listed.out == solutions) << "solution lines differ; " << listed.out.size() << " bytes";
+    EXPECT_TRUE(listed.out == solutions) << "solution lines differ; " << listed.out.size() << " bytes" << listed.err;
     EXPECT_EQ(listed.exitCode, 0);
 
     const RunResult report = Run({"--left", "left.txt", "--right", "long.txt", "--rule", "2", "--set", "a"});
