@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -23,14 +24,16 @@ constexpr std::size_t kReadChunk = std::size_t{1} << 30;
 
 }  // namespace
 
-void PieceBuffer::Reserve(std::size_t size, std::size_t keep)
+bool PieceBuffer::Reserve(std::size_t size, std::size_t keep)
 {
-    if (size <= capacity_) return;
+    if (size <= capacity_) return true;
     const std::size_t capacity = std::max(size, capacity_ * 2);
-    std::unique_ptr<char[]> larger(new char[capacity]);
+    std::unique_ptr<char[]> larger(new (std::nothrow) char[capacity]);
+    if (!larger) return false;
     if (keep != 0) std::memcpy(larger.get(), bytes_.get(), keep);
     bytes_ = std::move(larger);
     capacity_ = capacity;
+    return true;
 }
 
 ColumnPieces::ColumnPieces(OpenInput input, std::size_t pieceBytes, std::uint64_t longestLine)
@@ -41,7 +44,7 @@ ColumnPieces::ColumnPieces(OpenInput input, std::size_t pieceBytes, std::uint64_
 
 std::string_view ColumnPieces::Head(std::size_t count)
 {
-    carry_.Reserve(count, carried_);
+    if (!carry_.Reserve(count, carried_)) return {};
     if (input_.Regular()) {
         const std::optional<std::size_t> got = ReadAt(0, carry_.Data(), count);
         return {carry_.Data(), got.value_or(0)};
@@ -84,7 +87,7 @@ std::optional<ColumnPieces::Piece> ColumnPieces::NextAtOffset(PieceBuffer& buffe
     // on (piece 0's at the start): read from that byte.
     const std::uint64_t from = k == 0 ? std::min(skip_, size) : k * pieceBytes_ - 1;
     std::size_t want = static_cast<std::size_t>(std::min(size, nominalEnd + kLineEndAhead) - from);
-    buffer.Reserve(want, 0);
+    if (!buffer.Reserve(want, 0)) return Failed(ReadError::TooLarge);
     const std::optional<std::size_t> got = ReadAt(from, buffer.Data(), want);
     if (!got) return std::nullopt;
     std::size_t have = *got;
@@ -111,11 +114,9 @@ std::optional<ColumnPieces::Piece> ColumnPieces::NextAtOffset(PieceBuffer& buffe
             if (left == 0) break;
             // A line longer than what was read: read on, twice as much each time.
             const std::size_t more = static_cast<std::size_t>(std::min<std::uint64_t>(left, std::max(have, want)));
-            if (have - start + more > longestLine_ + pieceBytes_) {
-                Fail(ReadError::TooLarge);
-                return std::nullopt;
+            if (have - start + more > longestLine_ + pieceBytes_ || !buffer.Reserve(have + more, have)) {
+                return Failed(ReadError::TooLarge);
             }
-            buffer.Reserve(have + more, have);
             bytes = buffer.Data();
             const std::optional<std::size_t> extra = ReadAt(from + have, buffer.Data() + have, more);
             if (!extra) return std::nullopt;
@@ -131,7 +132,7 @@ std::optional<ColumnPieces::Piece> ColumnPieces::NextAtOffset(PieceBuffer& buffe
 std::optional<ColumnPieces::Piece> ColumnPieces::NextOfStream(PieceBuffer& buffer)
 {
     if (ended_ && carried_ == 0 && numbered_ != 0) return std::nullopt;
-    buffer.Reserve(std::max(pieceBytes_, carried_), 0);
+    if (!buffer.Reserve(std::max(pieceBytes_, carried_), 0)) return Failed(ReadError::TooLarge);
     if (carried_ != 0) std::memcpy(buffer.Data(), carry_.Data(), carried_);
     std::size_t have = std::exchange(carried_, 0);
     while (!ended_ && have < pieceBytes_) {
@@ -152,11 +153,7 @@ std::optional<ColumnPieces::Piece> ColumnPieces::NextOfStream(PieceBuffer& buffe
             break;
         }
         searched = have;
-        if (have > longestLine_ + pieceBytes_) {
-            Fail(ReadError::TooLarge);
-            return std::nullopt;
-        }
-        buffer.Reserve(2 * have, have);
+        if (have > longestLine_ + pieceBytes_ || !buffer.Reserve(2 * have, have)) return Failed(ReadError::TooLarge);
         const std::optional<std::size_t> got = ReadNext(buffer.Data() + have, buffer.Capacity() - have);
         if (!got) return std::nullopt;
         if (*got == 0) ended_ = true;
@@ -165,9 +162,15 @@ std::optional<ColumnPieces::Piece> ColumnPieces::NextOfStream(PieceBuffer& buffe
     }
     if (have == 0 && numbered_ != 0) return std::nullopt;
     carried_ = have - end;
-    carry_.Reserve(carried_, 0);
+    if (!carry_.Reserve(carried_, 0)) return Failed(ReadError::TooLarge);
     if (carried_ != 0) std::memcpy(carry_.Data(), buffer.Data() + end, carried_);
     return Piece{numbered_++, {buffer.Data(), end}};
+}
+
+std::nullopt_t ColumnPieces::Failed(ReadError error)
+{
+    Fail(error);
+    return std::nullopt;
 }
 
 void ColumnPieces::Fail(ReadError error)
@@ -224,8 +227,8 @@ std::optional<std::size_t> ColumnPieces::ReadAt(std::uint64_t offset, char* into
 {
     std::size_t done = 0;
     while (done < count) {
-        const ssize_t got =
-            ::pread(input_.Native(), into + done, std::min(count - done, kReadChunk), static_cast<off_t>(offset + done));
+        const ssize_t got = ::pread(input_.Native(), into + done, std::min(count - done, kReadChunk),
+                                    static_cast<off_t>(offset + done));
         if (got < 0) {
             if (errno == EINTR) continue;
             Fail(ErrorOfSystem(errno));

@@ -22,8 +22,9 @@ class PieceBuffer {
 public:
     char* Data() { return bytes_.get(); }
     std::size_t Capacity() const { return capacity_; }
-    // Room for `size` bytes, the first `keep` kept.
-    void Reserve(std::size_t size, std::size_t keep);
+    // Room for `size` bytes, the first `keep` kept; false when there is no
+    // memory for them.
+    [[nodiscard]] bool Reserve(std::size_t size, std::size_t keep);
 
 private:
     std::unique_ptr<char[]> bytes_;
@@ -62,6 +63,7 @@ private:
     std::optional<std::size_t> ReadAt(std::uint64_t offset, char* into, std::size_t count);
     std::optional<std::size_t> ReadNext(char* into, std::size_t count);
     void Fail(ReadError error);
+    std::nullopt_t Failed(ReadError error);
 
     OpenInput input_;
     const std::size_t pieceBytes_;

@@ -19,8 +19,11 @@ class OpenInput {
 public:
     OpenInput() = default;
     OpenInput(OpenInput&& other) noexcept
-        : file_(std::exchange(other.file_, NoFile())), owned_(other.owned_), regular_(other.regular_),
-          size_(other.size_), error_(other.error_)
+        : file_(std::exchange(other.file_, NoFile())),
+          owned_(other.owned_),
+          regular_(other.regular_),
+          size_(other.size_),
+          error_(other.error_)
     {
     }
     OpenInput& operator=(OpenInput&& other) noexcept

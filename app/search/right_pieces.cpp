@@ -13,8 +13,11 @@ constexpr std::uint64_t kLongestLine = std::uint64_t{1} << 30;
 
 RightPieces::RightPieces(OpenInput input, std::size_t pieceBytes, std::size_t threads, EncodingChoice choice,
                          bool binaryAsIs)
-    : pieces_(std::move(input), pieceBytes, kLongestLine), choice_(choice), binaryAsIs_(binaryAsIs),
-      keepsPieces_(!pieces_.Regular() && choice == EncodingChoice::Detect), workerBuffers_(threads)
+    : pieces_(std::move(input), pieceBytes, kLongestLine),
+      choice_(choice),
+      binaryAsIs_(binaryAsIs),
+      keepsPieces_(!pieces_.Regular() && choice == EncodingChoice::Detect),
+      workerBuffers_(threads)
 {
     // The longest byte order mark; as valid UTF-8 with no NUL, the head
     // alone tells whether a mark names another encoding.

@@ -44,11 +44,11 @@ namespace {
 constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr std::size_t kPiecesPerThread = 4;
 // A right column read in pieces as it is searched: a file in pieces of
-// these sizes, a few a thread, so that a thread's buffer stays in the
-// cache and a piece dense with solutions holds up no other thread; a
-// stream in pieces that come soon.
-constexpr std::size_t kSmallestReadPiece = std::size_t{256} << 10;
-constexpr std::size_t kLargestReadPiece = std::size_t{8} << 20;
+// these sizes, a few a thread, so that a thread's buffer stays in the cache
+// and costs little to fault in and give back, and a piece dense with
+// solutions holds up no other thread; a stream in pieces that come soon.
+constexpr std::size_t kSmallestReadPiece = std::size_t{64} << 10;
+constexpr std::size_t kLargestReadPiece = std::size_t{512} << 10;
 constexpr std::size_t kStreamPiece = std::size_t{1} << 20;
 // Tests set this to a piece size of their own, so that a small column is
 // cut into many pieces.

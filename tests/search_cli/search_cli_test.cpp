@@ -253,8 +253,9 @@ TEST_P(Errors, SayWhatIsWrongOnOneLineAndWriteNothing)
 INSTANTIATE_TEST_SUITE_P(SearchCli, Errors, ::testing::ValuesIn(kErrorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A file too large for the process's memory: a sparse file larger than a
-// 32-bit process can address, or than half this machine's memory.
+// A file of one line too long for the process's memory (a line is held
+// whole): a sparse file larger than a 32-bit process can address, or than
+// half this machine's memory.
 #ifdef _WIN32
 constexpr std::uint64_t kHugeSize = std::uint64_t{3} << 30;
 
