@@ -77,8 +77,8 @@ protected:
                 many.insert(many.end(), {"--threads", n});
                 const RunResult run = Run(many, input);
                 const std::string about = n + " threads, pieces of " + bytes + " bytes";
-                EXPECT_TRUE(run.out == expected.out) << about << ": " << run.out.size() << " bytes against "
-                                                     << expected.out.size();
+                EXPECT_TRUE(run.out == expected.out)
+                    << about << ": " << run.out.size() << " bytes against " << expected.out.size();
                 EXPECT_EQ(run.err, expected.err) << about;
                 EXPECT_EQ(run.exitCode, expected.exitCode) << about;
             }
