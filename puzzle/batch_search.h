@@ -8,9 +8,11 @@
 // step by step.
 //
 // A column is anything with Evaluate(batch, wanted, visit), which hands each
-// of its phrases, with its outcome (sure in its `wanted` parts), to visit: a
-// list of lines, or a box's text read in one stream, so that no list of its
-// lines is ever made.
+// of its phrases, with its outcome (sure in its `wanted` parts), to visit,
+// and EvaluatePassing(batch, wanted, references, visit), which hands on at
+// least those that may pass a wanted run, each with its index: a list of
+// lines, or a box's text read in one stream, so that no list of its lines
+// is ever made.
 #pragma once
 
 #include <algorithm>
@@ -42,6 +44,16 @@ public:
             if (!visit(line, outcome)) return;
         }
     }
+    template <class Visit>
+    void EvaluatePassing(const SetBatch& batch, SetBatch::Wanted, const std::array<std::int32_t, SetBatch::kCapacity>&,
+                         Visit&& visit) const
+    {
+        SetBatch::Outcome outcome;
+        for (std::size_t index = 0; index < lines_.size(); ++index) {
+            batch.Evaluate(lines_[index], outcome);
+            if (!visit(index, lines_[index], outcome)) return;
+        }
+    }
 
 private:
     const std::vector<std::string_view>& lines_;
@@ -54,6 +66,12 @@ public:
     void Evaluate(const SetBatch& batch, SetBatch::Wanted wanted, Visit&& visit) const
     {
         batch.EvaluateLines(text_, wanted, visit);
+    }
+    template <class Visit>
+    void EvaluatePassing(const SetBatch& batch, SetBatch::Wanted wanted,
+                         const std::array<std::int32_t, SetBatch::kCapacity>& references, Visit&& visit) const
+    {
+        batch.EvaluatePassing(text_, wanted, references, visit);
     }
 
 private:
@@ -268,27 +286,27 @@ private:
             (rule == 1 ? countRuns : alternationRuns) &= ~liveBit;
         }
         bool liveSolved = false;
-        std::size_t index = 0;
         const SetBatch::Wanted wanted{countRuns | (liveRule == 1 ? liveBit : 0),
                                       alternationRuns | (liveRule == 2 ? liveBit : 0)};
-        right_.Evaluate(batch, wanted, [&](std::string_view phrase, const SetBatch::Outcome& outcome) {
-            for (std::uint32_t bits = alternationRuns & outcome.alternates; bits != 0; bits &= bits - 1) {
-                Keep(RunOf(2, first + static_cast<std::size_t>(std::countr_zero(bits))), index, phrase);
-            }
-            for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
-                const auto i = static_cast<std::size_t>(std::countr_zero(bits));
-                if (outcome.Total(i) == reference[i]) Keep(RunOf(1, first + i), index, phrase);
-            }
-            if (liveBit != 0) {
-                const auto i = static_cast<std::size_t>(std::countr_zero(liveBit));
-                if (liveRule == 1 ? outcome.Total(i) == reference[i] : (outcome.alternates & liveBit) != 0) {
-                    sink_->Solution(liveRule, static_cast<std::int64_t>(first + i + 1), index, phrase);
-                    liveSolved = true;
+        right_.EvaluatePassing(
+            batch, wanted, reference,
+            [&](std::size_t index, std::string_view phrase, const SetBatch::Outcome& outcome) {
+                for (std::uint32_t bits = alternationRuns & outcome.alternates; bits != 0; bits &= bits - 1) {
+                    Keep(RunOf(2, first + static_cast<std::size_t>(std::countr_zero(bits))), index, phrase);
                 }
-            }
-            ++index;
-            return true;
-        });
+                for (std::uint32_t bits = countRuns; bits != 0; bits &= bits - 1) {
+                    const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+                    if (outcome.Total(i) == reference[i]) Keep(RunOf(1, first + i), index, phrase);
+                }
+                if (liveBit != 0) {
+                    const auto i = static_cast<std::size_t>(std::countr_zero(liveBit));
+                    if (liveRule == 1 ? outcome.Total(i) == reference[i] : (outcome.alternates & liveBit) != 0) {
+                        sink_->Solution(liveRule, static_cast<std::int64_t>(first + i + 1), index, phrase);
+                        liveSolved = true;
+                    }
+                }
+                return true;
+            });
         if (liveBit != 0) {
             if (!liveSolved) sink_->NoSolution(liveRule, static_cast<std::int64_t>(order_[told_].second + 1));
             ++told_;

@@ -2,9 +2,11 @@
 // a block on 64-bit x86, 32 on 32-bit x86), made with vector instructions
 // (SSSE3, checked at run time). For each letter set of a batch one bit per
 // byte that is a member (a-z read as A-Z), and one bit per blank, per line
-// break and per byte that needs the careful reading (a CR, or a byte from
-// 0x80 up). The search's block pass (BlockPass) runs on them; without them
-// SetBatch reads byte by byte.
+// break, per byte of a two-byte UTF-8 character (its lead, its second byte,
+// and leads from 0xCC up, whose characters NFC may change) and per byte that
+// needs the careful reading (a CR, or any other byte from 0x80 up). The
+// search's block pass (BlockPass) runs on them; without them SetBatch reads
+// byte by byte.
 #pragma once
 
 #include <cstdint>
@@ -24,14 +26,26 @@ struct BlockMaskTables {
     alignas(16) std::uint8_t bitmap[kSets][16] = {};
 };
 
-enum BlockMask : unsigned { kBlankBits = 5, kBreakBits = 6, kCarefulBits = 7 };
+// The masks after the sets': blanks, LFs, CRs and bytes from 0x80 up that are
+// not below, bytes 0x80-0xBF, bytes 0xC2-0xDF (leads of two-byte
+// characters), and bytes 0xCC-0xDF.
+enum BlockMask : unsigned {
+    kBlankBits = BlockMaskTables::kSets,
+    kBreakBits,
+    kCarefulBits,
+    kFollowerBits,
+    kLeadBits,
+    kCheckedLeadBits,
+    kBlockMasks
+};
 
 // Both are built where VOWLIX_BLOCK_MASKS is defined.
 // True when this processor runs BlockMasks, and has the population count
 // instruction that the block pass uses.
 bool HaveBlockMasks();
-// masks[0 .. sets - 1]: the members of each set; masks[kBlankBits],
-// masks[kBreakBits], masks[kCarefulBits]. Bit i stands for block[i].
-void BlockMasks(const unsigned char* block, const BlockMaskTables& tables, unsigned sets, BlockBits (&masks)[8]);
+// masks[0 .. sets - 1]: the members of each set; then the masks of
+// BlockMask. Bit i stands for block[i].
+void BlockMasks(const unsigned char* block, const BlockMaskTables& tables, unsigned sets,
+                BlockBits (&masks)[kBlockMasks]);
 
 }  // namespace vowlix

@@ -22,7 +22,7 @@ const bool kHaveBlockMasks = [] {
 bool HaveBlockMasks() { return kHaveBlockMasks; }
 
 __attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, const BlockMaskTables& tables,
-                                                 unsigned sets, BlockBits (&masks)[8])
+                                                 unsigned sets, BlockBits (&masks)[kBlockMasks])
 {
     for (BlockBits& m : masks) m = 0;
     const __m128i lowNibble = _mm_set1_epi8(0x0F);
@@ -48,11 +48,25 @@ __attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, con
         }
         const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
         const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-        const auto returns = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
-        const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        const __m128i returns = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'));
         masks[kBlankBits] |= BlockBits{blanks} << shift;
         masks[kBreakBits] |= BlockBits{breaks} << shift;
-        masks[kCarefulBits] |= BlockBits{returns | high} << shift;
+        if (_mm_movemask_epi8(bytes) == 0) {
+            masks[kCarefulBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(returns))} << shift;
+            continue;
+        }
+        // Bytes from 0x80 up, as signed bytes from -128 up: 0x80-0xBF are
+        // below -64, 0xC2-0xDF from -62 to -33, 0xCC-0xDF from -52.
+        const __m128i followers = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-64));
+        const __m128i belowE0 = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-32));
+        const __m128i leads = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63)), belowE0);
+        const __m128i checked = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-53)), belowE0);
+        const __m128i others = _mm_andnot_si128(_mm_or_si128(followers, leads), _mm_cmplt_epi8(bytes, zero));
+        const auto careful = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(returns, others)));
+        masks[kCarefulBits] |= BlockBits{careful} << shift;
+        masks[kFollowerBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(followers))} << shift;
+        masks[kLeadBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(leads))} << shift;
+        masks[kCheckedLeadBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(checked))} << shift;
     }
 }
 

@@ -1,50 +1,60 @@
 // The search's pass over whole blocks of a box's text, where BlockMasks
-// runs: from a block's masks, a few shifts per set mark each character that
-// has the same class as the one before it (blanks skipped), and each line's
-// outcome is a population count and a test per set. Line ends cost no
-// branch per byte. SetBatch's byte pass reads the outcomes it writes.
-//
-// Its gain over the byte pass alone, natively on x86-64 (bench/puzzle's
-// P2/Search over 10^6 phrases, the core built with and without the masks,
-// medians of five runs side by side): 1.3x on realistic phrases and 1.6x on
-// non-qualifying ones for the sample search, whose right column is read for
-// one run; 1.05x and 1.2x when all four runs read it. Under Wine, with the
-// 32-byte blocks of the 32-bit build (puzzle_cross_bench, realistic
-// phrases, three alternations of the two builds): 1.25x for the sample
-// search, 1.05x for all four runs.
+// runs. Every verdict comes from the block's masks: a character has the
+// class of the one before it (blanks and the second bytes of two-byte
+// characters skipped) where the runs of skipped bytes, filled by one
+// addition, show it; a line holds such a character, or a byte that needs
+// the careful reading, where one more addition carries the marks of each
+// line to its LF. Line ends cost no branch per byte, and a line that no
+// wanted run can pass costs nothing at all. SetBatch reads the lines it
+// writes.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "puzzle/block_masks.h"
 
 namespace vowlix {
 
-// The sets a pass works out, one bit per set of the batch (below
+// What a pass works out, one bit per set of the batch (below
 // BlockMaskTables::kSets): rule 1's totals and rule 2's outcomes.
 struct BlockPassSets {
     const BlockMaskTables* tables;
     std::uint32_t totals;
     std::uint32_t alternates;
+    // No set has a member from U+0080 to U+07FF: a two-byte character that
+    // NFC leaves alone is then read in the pass, a non-member of every set.
+    bool twoByteChars;
+    // Null: every line is written. Else only the lines that may pass a
+    // wanted run: rule 2 for a set of `alternates`, a total equal to
+    // references[s] for a set s of `totals`, or a careful line.
+    const std::int32_t* references;
 };
 
 // What one block leaves for the next: the line it ends inside.
 struct BlockCarry {
-    std::array<BlockBits, BlockMaskTables::kSets> previousMembers{};
-    std::array<BlockBits, BlockMaskTables::kSets> previousOthers{};
-    BlockBits previousBlanks = 0;
+    explicit BlockCarry(const unsigned char* start) : lineStart(start) {}
+    const unsigned char* lineStart;  // of the line in progress
+    std::size_t lines = 0;           // ended before it
+    // Bit 0 set: the character before the next block (skipped bytes
+    // skipped, within the line) is a member, a non-member of set s.
+    std::array<std::uint32_t, BlockMaskTables::kSets> memberBefore{};
+    std::array<std::uint32_t, BlockMaskTables::kSets> otherBefore{};
+    std::uint32_t leadBefore = 0;                               // the last byte read is a lead
     std::array<std::int32_t, BlockMaskTables::kSets> counts{};  // the line so far
     std::uint32_t failed = 0;                                   // one bit per set
     bool careful = false;
 };
 
-// A line that ends in the block. `careful`: it holds a CR, a byte from 0x80
-// up, or two blanks side by side, and must be read again the careful way;
-// else `counts` (the sets of `totals`) and `failed` (bit per set of
+// A line that ends in the block. `careful`: it holds a CR or a byte from
+// 0x80 up that the pass does not read, and must be read again the careful
+// way; else `counts` (the sets of `totals`) and `failed` (bit per set of
 // `alternates`: rule 2 fails) are its outcome.
 struct BlockLine {
+    const unsigned char* start;
     const unsigned char* end;  // its LF
+    std::size_t index;         // in the text, from 0
     std::uint32_t failed;
     bool careful;
     std::array<std::int32_t, BlockMaskTables::kSets> counts;
@@ -52,13 +62,14 @@ struct BlockLine {
 
 // Room for the lines of a few dozen blocks: one call reads many blocks, and
 // its lines stay in the first-level cache for the reader.
-inline constexpr unsigned kBlockLines = 128;
+inline constexpr unsigned kBlockLines = 256;
 
 // Reads the blocks of kBlockBytes from `p` on, the line in progress in
-// `carry`, as long as a whole block is left before `last` and its lines
-// would fit in `lines`; `p` ends at the first block not read. Writes the
-// lines that end in the blocks into `lines`, in order, and returns their
-// number. Runs only where HaveBlockMasks() holds.
+// `carry`, as long as a whole block is left before `last` (one past an LF)
+// and its lines would fit in `lines`; `p` ends at the first block not read.
+// Writes the lines that end in the blocks (all, or those that may pass)
+// into `lines`, in order, and returns their number. Runs only where
+// HaveBlockMasks() holds.
 unsigned BlockPass(const unsigned char*& p, const unsigned char* last, const BlockPassSets& sets, BlockCarry& carry,
                    std::array<BlockLine, kBlockLines>& lines);
 

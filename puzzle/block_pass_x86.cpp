@@ -3,7 +3,8 @@
 #include "puzzle/block_pass.h"
 
 #include <bit>
-#include <cstddef>
+
+#include "puzzle/nfc_inert.h"
 
 namespace vowlix {
 namespace {
@@ -12,6 +13,45 @@ constexpr unsigned kBits = kBlockBytes;
 
 BlockBits Below(unsigned n) { return n >= kBits ? ~BlockBits{0} : (BlockBits{1} << n) - 1; }
 
+BlockBits Top(BlockBits bits) { return bits >> (kBits - 1); }
+
+// `set` and the runs of `skipped` that follow one of its bits; `before`
+// (0 or 1): the bit before bit 0 is one of those. An addition carries each
+// run's first bit to its end, clearing the run.
+BlockBits Filled(BlockBits set, BlockBits skipped, BlockBits before)
+{
+    const BlockBits firsts = ((set << 1) | before) & skipped;
+    return set | (skipped & ~(skipped + firsts));
+}
+
+// The bits of `ends` whose line holds a bit of `marks` (none at an end):
+// added to the bits between the ends, a line's marks carry into its end.
+// `open`: the line in progress holds one, before the block and after it.
+BlockBits MarkedEnds(BlockBits marks, BlockBits ends, bool& open)
+{
+    const BlockBits between = ~ends;
+    const BlockBits sum = between + marks;
+    BlockBits marked = sum & ends;
+    if (open) marked |= ends & (~ends + 1);
+    open = sum < between || (open && ends == 0);
+    return marked;
+}
+
+// Marks a lead from 0xCC up whose character NFC may change, or that is not
+// followed by a second byte (the masks mark that one already).
+BlockBits ChangingLeads(const unsigned char* block, BlockBits leads)
+{
+    BlockBits marks = 0;
+    for (; leads != 0; leads &= leads - 1) {
+        const auto i = static_cast<unsigned>(std::countr_zero(leads));
+        // A lead is never a block's last byte before the text's last LF,
+        // so block[i + 1] is in the text.
+        const std::uint32_t c = (std::uint32_t{block[i] & 0x1Fu} << 6) | (block[i + 1] & 0x3Fu);
+        if (!IsNfcInert(c)) marks |= BlockBits{1} << i;
+    }
+    return marks;
+}
+
 }  // namespace
 
 __attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& p, const unsigned char* last,
@@ -19,66 +59,91 @@ __attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& p, co
                                                      std::array<BlockLine, kBlockLines>& lines)
 {
     const auto maskedSets = static_cast<unsigned>(32 - std::countl_zero(sets.totals | sets.alternates));
-    // The carry in locals, which can stay in registers.
-    BlockBits previousBlanks = carry.previousBlanks;
-    std::uint32_t failed = carry.failed;
-    bool careful = carry.careful;
-    unsigned ended = 0;
-    for (; last - p >= std::ptrdiff_t{kBits} && ended <= kBlockLines - kBits; p += kBits) {
-        BlockBits mask[8];
+    const bool every = sets.references == nullptr;
+    unsigned written = 0;
+    for (; last - p >= std::ptrdiff_t{kBits} && written <= kBlockLines - kBits; p += kBits) {
+        BlockBits mask[kBlockMasks];
         BlockMasks(p, *sets.tables, maskedSets, mask);
-        const BlockBits blanks = mask[kBlankBits];
-        const BlockBits breaks = mask[kBreakBits];
-        const BlockBits blanksBefore = (blanks << 1) | (previousBlanks >> (kBits - 1));
-        const BlockBits suspect = mask[kCarefulBits] | (blanks & blanksBefore);
-        // Bit i of same[s]: character i has the class of the one before it.
-        BlockBits same[BlockMaskTables::kSets];
+        const BlockBits ends = mask[kBreakBits];
+        BlockBits followers = mask[kFollowerBits];
+        BlockBits suspect = mask[kCarefulBits];
+        if (sets.twoByteChars) {
+            // A lead and a second byte go together, or the line is read the
+            // careful way.
+            const BlockBits leads = mask[kLeadBits];
+            const BlockBits led = (leads << 1) | carry.leadBefore;
+            carry.leadBefore = static_cast<std::uint32_t>(Top(leads));
+            suspect |= (followers ^ led) | ChangingLeads(p, mask[kCheckedLeadBits]);
+        } else {
+            suspect |= followers | mask[kLeadBits];
+            followers = 0;
+        }
+        const BlockBits skipped = mask[kBlankBits] | followers;
+        const BlockBits carefulEnds = MarkedEnds(suspect & ~ends, ends, carry.careful) | (suspect & ends);
+
+        // Bit e of failedEnds[s]: the line that ends at e fails rule 2.
+        BlockBits failedEnds[BlockMaskTables::kSets];
+        BlockBits passEnds = 0;
         for (std::uint32_t bits = sets.alternates; bits != 0; bits &= bits - 1) {
             const auto s = static_cast<unsigned>(std::countr_zero(bits));
             const BlockBits members = mask[s];
-            const BlockBits others = ~(members | blanks | breaks);
-            const BlockBits members1 = (members << 1) | (carry.previousMembers[s] >> (kBits - 1));
-            const BlockBits others1 = (others << 1) | (carry.previousOthers[s] >> (kBits - 1));
-            const BlockBits members2 = (members << 2) | (carry.previousMembers[s] >> (kBits - 2));
-            const BlockBits others2 = (others << 2) | (carry.previousOthers[s] >> (kBits - 2));
-            same[s] = (members & members1) | (others & others1) |
-                (((members & members2) | (others & others2)) & blanksBefore);
-            carry.previousMembers[s] = members;
-            carry.previousOthers[s] = others;
+            const BlockBits others = ~(members | skipped | ends);
+            const BlockBits memberBefore = carry.memberBefore[s];
+            const BlockBits otherBefore = carry.otherBefore[s];
+            const BlockBits memberRuns = Filled(members, skipped, memberBefore);
+            const BlockBits otherRuns = Filled(others, skipped, otherBefore);
+            const BlockBits same =
+                (members & ((memberRuns << 1) | memberBefore)) | (others & ((otherRuns << 1) | otherBefore));
+            carry.memberBefore[s] = static_cast<std::uint32_t>(Top(memberRuns));
+            carry.otherBefore[s] = static_cast<std::uint32_t>(Top(otherRuns));
+            bool failed = ((carry.failed >> s) & 1) != 0;
+            failedEnds[s] = MarkedEnds(same, ends, failed);
+            carry.failed = (carry.failed & ~(1u << s)) | (std::uint32_t{failed} << s);
+            passEnds |= ends & ~failedEnds[s];
         }
-        previousBlanks = blanks;
-        unsigned from = 0;  // the first bit of the current line in this block
-        for (BlockBits ends = breaks;; ends &= ends - 1) {
-            const unsigned end = ends != 0 ? static_cast<unsigned>(std::countr_zero(ends)) : kBits;
-            const BlockBits part = Below(end) & ~Below(from);
-            for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
-                const auto s = static_cast<unsigned>(std::countr_zero(bits));
-                carry.counts[s] += std::popcount(mask[s] & part);
-            }
+
+        const auto write = [&](unsigned end) -> BlockLine& {
+            BlockLine& line = lines[written++];
+            const BlockBits before = ends & Below(end);
+            line.start = before != 0 ? p + (kBits - static_cast<unsigned>(std::countl_zero(before))) : carry.lineStart;
+            line.end = p + end;
+            line.index = carry.lines + static_cast<std::size_t>(std::popcount(before));
+            line.careful = ((carefulEnds >> end) & 1) != 0;
+            line.failed = 0;
             for (std::uint32_t bits = sets.alternates; bits != 0; bits &= bits - 1) {
                 const auto s = static_cast<unsigned>(std::countr_zero(bits));
-                if ((same[s] & part) != 0) failed |= 1u << s;
+                line.failed |= static_cast<std::uint32_t>((failedEnds[s] >> end) & 1) << s;
             }
-            careful = careful || (suspect & part) != 0;
-            if (ends == 0) break;
-            BlockLine& line = lines[ended++];
-            line.end = p + end;
-            line.failed = failed;
-            line.careful = careful;
-            for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
-                const auto s = static_cast<unsigned>(std::countr_zero(bits));
-                line.counts[s] = carry.counts[s];
-                carry.counts[s] = 0;
+            return line;
+        };
+        const BlockBits taken = every ? ends : carefulEnds | passEnds;
+        if (sets.totals == 0) {
+            for (BlockBits bits = taken; bits != 0; bits &= bits - 1)
+                write(static_cast<unsigned>(std::countr_zero(bits)));
+        } else {
+            unsigned from = 0;  // the first bit of the current line in this block
+            for (BlockBits rest = ends;; rest &= rest - 1) {
+                const unsigned end = rest != 0 ? static_cast<unsigned>(std::countr_zero(rest)) : kBits;
+                const BlockBits part = Below(end) & ~Below(from);
+                for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
+                    const auto s = static_cast<unsigned>(std::countr_zero(bits));
+                    carry.counts[s] += std::popcount(mask[s] & part);
+                }
+                if (rest == 0) break;
+                bool take = ((taken >> end) & 1) != 0;
+                for (std::uint32_t bits = sets.totals; bits != 0 && !take; bits &= bits - 1) {
+                    const auto s = static_cast<unsigned>(std::countr_zero(bits));
+                    take = carry.counts[s] == sets.references[s];
+                }
+                if (take) write(end).counts = carry.counts;
+                carry.counts = {};
+                from = end + 1;
             }
-            failed = 0;
-            careful = false;
-            from = end + 1;
         }
+        if (ends != 0) carry.lineStart = p + (kBits - static_cast<unsigned>(std::countl_zero(ends)));
+        carry.lines += static_cast<std::size_t>(std::popcount(ends));
     }
-    carry.previousBlanks = previousBlanks;
-    carry.failed = failed;
-    carry.careful = careful;
-    return ended;
+    return written;
 }
 
 }  // namespace vowlix

@@ -49,6 +49,7 @@ SetBatch::SetBatch(std::span<const std::string_view> letterSets)
     }
     wide_.reserve(wide.size());
     for (const Char c : wide) wide_.emplace_back(c, lanesOf(c));
+    twoByteChars_ = wide.empty() || wide.front() >= 0x800;
 }
 
 SetBatch::Word SetBatch::CharLanes(Char c) const

@@ -83,17 +83,46 @@ public:
     // The same, with only the `wanted` parts of each outcome sure to be
     // right.
     template <class Visit>
-    void EvaluateLines(std::string_view text, [[maybe_unused]] Wanted wanted, Visit&& visit) const
+    void EvaluateLines(std::string_view text, Wanted wanted, Visit&& visit) const
+    {
+        const auto each = [&visit](std::size_t, std::string_view line, const Outcome& outcome) {
+            return visit(line, outcome);
+        };
+        ReadLines(text, wanted, nullptr, each);
+    }
+
+    // The lines of a box's text that may pass a wanted run: rule 2 for a
+    // set of `wanted.alternates`, or a total equal to references[i] for a
+    // set i of `wanted.totals`. Calls visit(index, line, outcome) in order,
+    // `index` counting the text's lines from 0, until it returns false; the
+    // lines it skips pass none of them.
+    template <class Visit>
+    void EvaluatePassing(std::string_view text, Wanted wanted, const std::array<std::int32_t, kCapacity>& references,
+                         Visit&& visit) const
+    {
+        ReadLines(text, wanted, references.data(), visit);
+    }
+
+private:
+    // The lines of `text`, every one with `references` null, else those
+    // that may pass (EvaluatePassing), to visit(index, line, outcome).
+    template <class Visit>
+    void ReadLines(std::string_view text, [[maybe_unused]] Wanted wanted,
+                   [[maybe_unused]] const std::int32_t* references, Visit& visit) const
     {
         const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
         const unsigned char* last = begin + text.size();  // one past the last LF
         while (last != begin && last[-1] != '\n') --last;
         Outcome outcome;
         const unsigned char* p = begin;
+        std::size_t index = 0;
 #if defined(VOWLIX_BLOCK_MASKS)
-        if (size_ <= BlockMaskTables::kSets && HaveBlockMasks() && !ReadBlocks(p, last, wanted, outcome, visit)) return;
+        if (size_ <= BlockMaskTables::kSets && HaveBlockMasks() &&
+            !ReadBlocks(p, last, wanted, references, outcome, visit, index)) {
+            return;
+        }
 #endif
-        while (p != last) {
+        for (; p != last; ++index) {
             const unsigned char* const start = p;
             Lanes lanes;
             unsigned special = 0;
@@ -114,62 +143,62 @@ public:
                 } else {
                     Evaluate(line, outcome);
                 }
-                if (!visit(line, outcome)) return;
+                if (!visit(index, line, outcome)) return;
                 continue;
             }
             outcome.counted.fill(0);
             Finish(lanes, length, outcome);
-            if (!visit(std::string_view(reinterpret_cast<const char*>(start), length), outcome)) return;
+            if (!visit(index, std::string_view(reinterpret_cast<const char*>(start), length), outcome)) return;
         }
         if (last != begin + text.size()) {
             const std::string_view line(reinterpret_cast<const char*>(last),
                                         static_cast<std::size_t>(begin + text.size() - last));
             Evaluate(line, outcome);
-            visit(line, outcome);
+            visit(index, line, outcome);
         }
     }
 
-private:
-    // The lines that end inside whole blocks, from their outcomes as
-    // BlockPass writes them. Only the `wanted` parts are worked out for
-    // lines read there; a line it leaves to the careful reading is read
-    // again. Stops at the start of the first line that does not end inside
-    // the blocks, with `p` there; false when visit said stop.
+    // The lines that end inside whole blocks, from the outcomes BlockPass
+    // writes. Only the `wanted` parts are worked out for lines read there;
+    // a line it leaves to the careful reading is read again. Stops at the
+    // start of the first line that does not end inside the blocks, with `p`
+    // there and `index` its number; false when visit said stop.
     template <class Visit>
     [[gnu::flatten]] bool ReadBlocks(const unsigned char*& p, const unsigned char* last, Wanted wanted,
-                                     Outcome& outcome, Visit& visit) const
+                                     const std::int32_t* references, Outcome& outcome, Visit& visit,
+                                     std::size_t& index) const
     {
-        const BlockPassSets sets{&blockTables_, wanted.totals & lanesMask_, wanted.alternates & lanesMask_};
-        BlockCarry carry;
+        const BlockPassSets sets{&blockTables_, wanted.totals & lanesMask_, wanted.alternates & lanesMask_,
+                                 twoByteChars_, references};
+        BlockCarry carry(p);
         std::array<BlockLine, kBlockLines> lines;
-        const unsigned char* lineStart = p;
+        outcome.doubled = 0;
+        outcome.sums = 0;
         while (last - p >= std::ptrdiff_t{kBlockBytes}) {
-            const unsigned ended = BlockPass(p, last, sets, carry, lines);
-            for (unsigned k = 0; k < ended; ++k) {
+            const unsigned written = BlockPass(p, last, sets, carry, lines);
+            for (unsigned k = 0; k < written; ++k) {
                 const BlockLine& line = lines[k];
-                const unsigned char* const lineEnd = line.end;
-                std::size_t length = static_cast<std::size_t>(lineEnd - lineStart);
+                std::size_t length = static_cast<std::size_t>(line.end - line.start);
+                const char* const start = reinterpret_cast<const char*>(line.start);
                 if (line.careful) {
-                    if (length != 0 && lineStart[length - 1] == '\r') --length;
-                    const std::string_view text(reinterpret_cast<const char*>(lineStart), length);
-                    EvaluateCarefully(text, outcome);
-                    if (!visit(text, outcome)) return false;
-                } else {
-                    for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
-                        const auto s = static_cast<unsigned>(std::countr_zero(bits));
-                        outcome.counted[s] = line.counts[s];
-                    }
+                    if (length != 0 && start[length - 1] == '\r') --length;
+                    EvaluateCarefully(std::string_view(start, length), outcome);
+                    const bool more = visit(line.index, std::string_view(start, length), outcome);
                     outcome.doubled = 0;
                     outcome.sums = 0;
-                    outcome.alternates = ~line.failed & lanesMask_;
-                    if (!visit(std::string_view(reinterpret_cast<const char*>(lineStart), length), outcome)) {
-                        return false;
-                    }
+                    if (!more) return false;
+                    continue;
                 }
-                lineStart = lineEnd + 1;
+                for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
+                    const auto s = static_cast<unsigned>(std::countr_zero(bits));
+                    outcome.counted[s] = line.counts[s];
+                }
+                outcome.alternates = ~line.failed & lanesMask_;
+                if (!visit(line.index, std::string_view(start, length), outcome)) return false;
             }
         }
-        p = lineStart;
+        p = carry.lineStart;
+        index = carry.lines;
         return true;
     }
 
@@ -275,6 +304,7 @@ private:
     std::array<Word, 256> keep_{};             // all ones for a blank: `previous` stays
     std::array<std::uint8_t, 256> special_{};  // kCarriageReturn, or kWide from 0x80 up
     BlockMaskTables blockTables_;              // the members of the first sets, for BlockPass
+    bool twoByteChars_ = false;                // no member from U+0080 to U+07FF
     std::array<Word, 128> invalidLanes_{};     // bytes 0x80-0xFF that are not UTF-8
     std::vector<std::pair<Char, Word>> wide_;  // other members, sorted by code point
     mutable NfcCache nfc_;                     // the search's words in NFC

@@ -2,11 +2,13 @@
 // equivalent spellings through ApplyRule and the search.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "puzzle/nfc.h"
 #include "puzzle/nfc_cache.h"
+#include "puzzle/nfc_inert.h"
 #include "puzzle/rules.h"
 #include "puzzle/search.h"
 #include "tests/puzzle/escaped.h"
@@ -91,6 +93,40 @@ TEST(NfcQuickCheck, LeavesTextBelowU0300Alone)
     EXPECT_TRUE(MayNeedNfc("\xCC\x80"));
     EXPECT_TRUE(MayNeedNfc("\xE2\x82\xAC"));
     EXPECT_FALSE(MayNeedNfc("\xCB\xBF\xBF"));
+}
+
+// The block pass reads text of these characters without the normaliser:
+// each of the table's characters after every two-byte character NFC leaves
+// alone and after the letters, in one text, is left as it stands. The
+// table's gaps hold the characters NFC changes or joins.
+TEST(NfcInertTable, AgreesWithTheSystemNormaliser)
+{
+    const auto append = [](std::string& text, std::uint32_t c) {
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    std::vector<std::uint32_t> inert;
+    for (std::uint32_t c = 0x80; c < 0x800; ++c) {
+        if (IsNfcInert(c)) inert.push_back(c);
+    }
+    std::vector<std::uint32_t> before = inert;
+    for (std::uint32_t c = 'A'; c <= 'z'; ++c) before.push_back(c);
+    std::string text;
+    for (const std::uint32_t first : before) {
+        for (const std::uint32_t c : inert) {
+            if (c < 0x300) continue;
+            append(text, first);
+            append(text, c);
+        }
+    }
+    std::string out;
+    EXPECT_FALSE(ToNfc(text, out));
+    for (const std::uint32_t c : {0x300u, 0x301u, 0x340u, 0x374u, 0x387u, 0x653u, 0x800u}) EXPECT_FALSE(IsNfcInert(c));
+    for (const std::uint32_t c : {0x2FFu, 0x3B1u, 0x434u, 0x5D0u, 0x627u}) EXPECT_TRUE(IsNfcInert(c));
 }
 
 using nfc_cases::NfcCase;
