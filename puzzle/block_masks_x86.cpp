@@ -1,27 +1,26 @@
-// BlockMasks with SSSE3: 16 bytes at a time, a set's membership looked up
-// with two byte shuffles (its bitmap by low nibble, the bit by high nibble).
+// BlockMasks with SSSE3, 16 bytes at a time, or with AVX2 where the
+// processor has it, 32 at a time (64-bit builds off Windows, where the
+// compilers keep the stack aligned for its registers): a set's membership
+// looked up with two byte shuffles (its bitmap by low nibble, the bit by
+// high nibble).
 #include "puzzle/block_masks.h"
 
+#include <cstdint>
+
+#if defined(__x86_64__) && !defined(_WIN32)
+#define VOWLIX_BLOCK_MASKS_AVX2 1
+#include <immintrin.h>
+#else
 #include <tmmintrin.h>
+#endif
 
 namespace vowlix {
 
 namespace {
 
-// Worked out once as the program starts, before any search thread runs: a
-// function's own static would be guarded by a lock that every search
-// thread takes at once, and MinGW's guard (winpthreads' condition variable)
-// can leave them all waiting under Wine.
-const bool kHaveBlockMasks = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("ssse3") != 0 && __builtin_cpu_supports("popcnt") != 0;
-}();
+using MasksFunction = void (*)(const unsigned char*, const BlockMaskTables&, unsigned, BlockBits (&)[kBlockMasks]);
 
-}  // namespace
-
-bool HaveBlockMasks() { return kHaveBlockMasks; }
-
-__attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, const BlockMaskTables& tables,
+__attribute__((target("ssse3"))) void MasksSsse3(const unsigned char* block, const BlockMaskTables& tables,
                                                  unsigned sets, BlockBits (&masks)[kBlockMasks])
 {
     for (BlockBits& m : masks) m = 0;
@@ -68,6 +67,78 @@ __attribute__((target("ssse3"))) void BlockMasks(const unsigned char* block, con
         masks[kLeadBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(leads))} << shift;
         masks[kCheckedLeadBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(checked))} << shift;
     }
+}
+
+#if defined(VOWLIX_BLOCK_MASKS_AVX2)
+__attribute__((target("avx2"))) inline BlockBits Bits(__m256i v)
+{
+    return BlockBits{static_cast<std::uint32_t>(_mm256_movemask_epi8(v))};
+}
+
+// The same as MasksSsse3, on both halves of a 32-byte register at once.
+__attribute__((target("avx2"))) void MasksAvx2(const unsigned char* block, const BlockMaskTables& tables, unsigned sets,
+                                               BlockBits (&masks)[kBlockMasks])
+{
+    for (BlockBits& m : masks) m = 0;
+    const __m256i lowNibble = _mm256_set1_epi8(0x0F);
+    const __m256i highBits =
+        _mm256_broadcastsi128_si256(_mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0));
+    const __m256i zero = _mm256_setzero_si256();
+    for (unsigned part = 0; part < kBlockBytes / 32; ++part) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * part));
+        const unsigned shift = 32 * part;
+        const __m256i lower = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8('a' - 1)),
+                                               _mm256_cmpgt_epi8(_mm256_set1_epi8('z' + 1), bytes));
+        const __m256i upper = _mm256_sub_epi8(bytes, _mm256_and_si256(lower, _mm256_set1_epi8(0x20)));
+        const __m256i low = _mm256_and_si256(upper, lowNibble);
+        const __m256i bit = _mm256_shuffle_epi8(highBits, _mm256_and_si256(_mm256_srli_epi16(upper, 4), lowNibble));
+        for (unsigned s = 0; s < sets; ++s) {
+            const __m256i map =
+                _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(tables.bitmap[s])));
+            const __m256i hit = _mm256_and_si256(_mm256_shuffle_epi8(map, low), bit);
+            masks[s] |= (~Bits(_mm256_cmpeq_epi8(hit, zero)) & 0xFFFFFFFFu) << shift;
+        }
+        const __m256i returns = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'));
+        masks[kBlankBits] |= Bits(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' '))) << shift;
+        masks[kBreakBits] |= Bits(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'))) << shift;
+        if (_mm256_movemask_epi8(bytes) == 0) {
+            masks[kCarefulBits] |= Bits(returns) << shift;
+            continue;
+        }
+        const __m256i followers = _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes);
+        const __m256i belowE0 = _mm256_cmpgt_epi8(_mm256_set1_epi8(-32), bytes);
+        const __m256i leads = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-63)), belowE0);
+        const __m256i checked = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-53)), belowE0);
+        const __m256i others = _mm256_andnot_si256(_mm256_or_si256(followers, leads), _mm256_cmpgt_epi8(zero, bytes));
+        masks[kCarefulBits] |= Bits(_mm256_or_si256(returns, others)) << shift;
+        masks[kFollowerBits] |= Bits(followers) << shift;
+        masks[kLeadBits] |= Bits(leads) << shift;
+        masks[kCheckedLeadBits] |= Bits(checked) << shift;
+    }
+}
+#endif
+
+// Worked out once as the program starts, before any search thread runs: a
+// function's own static would be guarded by a lock that every search
+// thread takes at once, and MinGW's guard (winpthreads' condition variable)
+// can leave them all waiting under Wine.
+const MasksFunction kMasks = []() -> MasksFunction {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("popcnt") == 0) return nullptr;
+#if defined(VOWLIX_BLOCK_MASKS_AVX2)
+    if (__builtin_cpu_supports("avx2") != 0) return MasksAvx2;
+#endif
+    return __builtin_cpu_supports("ssse3") != 0 ? MasksSsse3 : nullptr;
+}();
+
+}  // namespace
+
+bool HaveBlockMasks() { return kMasks != nullptr; }
+
+void BlockMasks(const unsigned char* block, const BlockMaskTables& tables, unsigned sets,
+                BlockBits (&masks)[kBlockMasks])
+{
+    kMasks(block, tables, sets, masks);
 }
 
 }  // namespace vowlix
