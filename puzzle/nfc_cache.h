@@ -7,10 +7,10 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace vowlix {
 
@@ -25,11 +25,21 @@ private:
     // are normalised without being kept.
     static constexpr std::size_t kMostWords = 1 << 16;
 
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // The words kept, in a table of open addressing: a word is looked up
+    // where its hash points and in the places after it. Short words sit in
+    // their entries, so a lookup reads one place in memory.
+    struct Entry {
+        std::uint64_t hash = 0;
+        std::string word;
+        std::string nfc;
+        bool used = false;
     };
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> words_;
+    static std::uint64_t Hash(std::string_view word);
+    Entry& Place(std::string_view word, std::uint64_t hash);
+    void Grow();
+
+    std::vector<Entry> entries_;
+    std::size_t kept_ = 0;
     std::string word_;
 };
 
