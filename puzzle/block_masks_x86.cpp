@@ -6,6 +6,7 @@
 #include "puzzle/block_masks.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #if defined(__x86_64__) && !defined(_WIN32)
 #define VOWLIX_BLOCK_MASKS_AVX2 1
@@ -23,13 +24,16 @@ using MasksFunction = void (*)(const unsigned char*, const BlockMaskTables&, uns
 __attribute__((target("ssse3"))) void MasksSsse3(const unsigned char* block, const BlockMaskTables& tables,
                                                  unsigned sets, BlockBits (&masks)[kBlockMasks])
 {
-    for (BlockBits& m : masks) m = 0;
+    // Each part's bits go in at their place; the first part's replace
+    // what the masks held (clearing them first costs more than a block).
+    const auto put = [&masks](unsigned mask, unsigned part, unsigned bits) {
+        masks[mask] = (part == 0 ? 0 : masks[mask]) | BlockBits{bits} << (16 * part);
+    };
     const __m128i lowNibble = _mm_set1_epi8(0x0F);
     const __m128i highBits = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0);
     const __m128i zero = _mm_setzero_si128();
     for (unsigned part = 0; part < kBlockBytes / 16; ++part) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
-        const unsigned shift = 16 * part;
         // a-z to A-Z: bytes from 'a' to 'z' lose 0x20. Signed compares
         // leave bytes from 0x80 up alone.
         const __m128i lower =
@@ -42,16 +46,14 @@ __attribute__((target("ssse3"))) void MasksSsse3(const unsigned char* block, con
         for (unsigned s = 0; s < sets; ++s) {
             const __m128i map = _mm_load_si128(reinterpret_cast<const __m128i*>(tables.bitmap[s]));
             const __m128i hit = _mm_and_si128(_mm_shuffle_epi8(map, low), bit);
-            const auto misses = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(hit, zero)));
-            masks[s] |= static_cast<BlockBits>(~misses & 0xFFFFu) << shift;
+            put(s, part, ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(hit, zero))) & 0xFFFFu);
         }
-        const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
-        const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
         const __m128i returns = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'));
-        masks[kBlankBits] |= BlockBits{blanks} << shift;
-        masks[kBreakBits] |= BlockBits{breaks} << shift;
+        put(kBlankBits, part, static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')))));
+        put(kBreakBits, part, static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))));
         if (_mm_movemask_epi8(bytes) == 0) {
-            masks[kCarefulBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(returns))} << shift;
+            put(kCarefulBits, part, static_cast<unsigned>(_mm_movemask_epi8(returns)));
+            for (const unsigned mask : {kFollowerBits, kLeadBits, kCheckedLeadBits}) put(mask, part, 0);
             continue;
         }
         // Bytes from 0x80 up, as signed bytes from -128 up: 0x80-0xBF are
@@ -61,11 +63,10 @@ __attribute__((target("ssse3"))) void MasksSsse3(const unsigned char* block, con
         const __m128i leads = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-63)), belowE0);
         const __m128i checked = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-53)), belowE0);
         const __m128i others = _mm_andnot_si128(_mm_or_si128(followers, leads), _mm_cmplt_epi8(bytes, zero));
-        const auto careful = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(returns, others)));
-        masks[kCarefulBits] |= BlockBits{careful} << shift;
-        masks[kFollowerBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(followers))} << shift;
-        masks[kLeadBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(leads))} << shift;
-        masks[kCheckedLeadBits] |= BlockBits{static_cast<unsigned>(_mm_movemask_epi8(checked))} << shift;
+        put(kCarefulBits, part, static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(returns, others))));
+        put(kFollowerBits, part, static_cast<unsigned>(_mm_movemask_epi8(followers)));
+        put(kLeadBits, part, static_cast<unsigned>(_mm_movemask_epi8(leads)));
+        put(kCheckedLeadBits, part, static_cast<unsigned>(_mm_movemask_epi8(checked)));
     }
 }
 
@@ -79,14 +80,15 @@ __attribute__((target("avx2"))) inline BlockBits Bits(__m256i v)
 __attribute__((target("avx2"))) void MasksAvx2(const unsigned char* block, const BlockMaskTables& tables, unsigned sets,
                                                BlockBits (&masks)[kBlockMasks])
 {
-    for (BlockBits& m : masks) m = 0;
+    const auto put = [&masks](unsigned mask, unsigned part, BlockBits bits) {
+        masks[mask] = (part == 0 ? 0 : masks[mask]) | bits << (32 * part);
+    };
     const __m256i lowNibble = _mm256_set1_epi8(0x0F);
     const __m256i highBits =
         _mm256_broadcastsi128_si256(_mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0));
     const __m256i zero = _mm256_setzero_si256();
     for (unsigned part = 0; part < kBlockBytes / 32; ++part) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * part));
-        const unsigned shift = 32 * part;
         const __m256i lower = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8('a' - 1)),
                                                _mm256_cmpgt_epi8(_mm256_set1_epi8('z' + 1), bytes));
         const __m256i upper = _mm256_sub_epi8(bytes, _mm256_and_si256(lower, _mm256_set1_epi8(0x20)));
@@ -96,13 +98,14 @@ __attribute__((target("avx2"))) void MasksAvx2(const unsigned char* block, const
             const __m256i map =
                 _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(tables.bitmap[s])));
             const __m256i hit = _mm256_and_si256(_mm256_shuffle_epi8(map, low), bit);
-            masks[s] |= (~Bits(_mm256_cmpeq_epi8(hit, zero)) & 0xFFFFFFFFu) << shift;
+            put(s, part, ~Bits(_mm256_cmpeq_epi8(hit, zero)) & 0xFFFFFFFFu);
         }
         const __m256i returns = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'));
-        masks[kBlankBits] |= Bits(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' '))) << shift;
-        masks[kBreakBits] |= Bits(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'))) << shift;
+        put(kBlankBits, part, Bits(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' '))));
+        put(kBreakBits, part, Bits(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'))));
         if (_mm256_movemask_epi8(bytes) == 0) {
-            masks[kCarefulBits] |= Bits(returns) << shift;
+            put(kCarefulBits, part, Bits(returns));
+            for (const unsigned mask : {kFollowerBits, kLeadBits, kCheckedLeadBits}) put(mask, part, 0);
             continue;
         }
         const __m256i followers = _mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bytes);
@@ -110,10 +113,10 @@ __attribute__((target("avx2"))) void MasksAvx2(const unsigned char* block, const
         const __m256i leads = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-63)), belowE0);
         const __m256i checked = _mm256_and_si256(_mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(-53)), belowE0);
         const __m256i others = _mm256_andnot_si256(_mm256_or_si256(followers, leads), _mm256_cmpgt_epi8(zero, bytes));
-        masks[kCarefulBits] |= Bits(_mm256_or_si256(returns, others)) << shift;
-        masks[kFollowerBits] |= Bits(followers) << shift;
-        masks[kLeadBits] |= Bits(leads) << shift;
-        masks[kCheckedLeadBits] |= Bits(checked) << shift;
+        put(kCarefulBits, part, Bits(_mm256_or_si256(returns, others)));
+        put(kFollowerBits, part, Bits(followers));
+        put(kLeadBits, part, Bits(leads));
+        put(kCheckedLeadBits, part, Bits(checked));
     }
 }
 #endif
