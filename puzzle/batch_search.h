@@ -118,12 +118,7 @@ public:
     // right column.
     void TellSolutions(SearchSink& sink) const
     {
-        for (const auto& [rule, s] : order_) {
-            for (const std::uint32_t place : RunOf(rule, s).solutions) {
-                const auto& [index, phrase] = solutionLines_[place];
-                sink.Solution(rule, static_cast<std::int64_t>(s + 1), index, phrase);
-            }
-        }
+        for (const auto& [rule, s] : order_) TellKept(RunOf(rule, s), rule, static_cast<std::int64_t>(s + 1), sink);
     }
 
     // Lets the kept solutions go once TellSolutions has told them: the
@@ -313,6 +308,19 @@ private:
         }
     }
 
+    // Tells the solutions `run` kept. Their phrases lie far apart in a long
+    // column, long out of the cache: each is fetched a few solutions ahead.
+    void TellKept(const RunOutcome& run, int rule, std::int64_t setNumber, SearchSink& sink) const
+    {
+        constexpr std::size_t kAhead = 8;
+        const std::vector<std::uint32_t>& places = run.solutions;
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            if (k + kAhead < places.size()) __builtin_prefetch(solutionLines_[places[k + kAhead]].second.data());
+            const auto& [index, phrase] = solutionLines_[places[k]];
+            sink.Solution(rule, setNumber, index, phrase);
+        }
+    }
+
     // Tells the run at place `k` of the report order from what it kept.
     void Tell(std::size_t k)
     {
@@ -324,10 +332,7 @@ private:
             return;
         }
         sink_->LeftPassed(rule, setNumber);
-        for (const std::uint32_t place : run.solutions) {
-            const auto& [index, phrase] = solutionLines_[place];
-            sink_->Solution(rule, setNumber, index, phrase);
-        }
+        TellKept(run, rule, setNumber, *sink_);
         if (run.solutions.empty()) sink_->NoSolution(rule, setNumber);
     }
 

@@ -54,12 +54,22 @@ BlockBits ChangingLeads(const unsigned char* block, BlockBits leads)
 
 }  // namespace
 
-__attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& p, const unsigned char* last,
-                                                     const BlockPassSets& sets, BlockCarry& carry,
+__attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& next, const unsigned char* last,
+                                                     const BlockPassSets& given, BlockCarry& carried,
                                                      std::array<BlockLine, kBlockLines>& lines)
 {
-    const auto maskedSets = static_cast<unsigned>(32 - std::countl_zero(sets.totals | sets.alternates));
+    // The state in locals, which can stay in registers: the lines written
+    // might alias what the references point to.
+    const unsigned char* p = next;
+    BlockCarry carry = carried;
+    const BlockPassSets sets = given;
     const bool every = sets.references == nullptr;
+    std::array<std::int32_t, BlockMaskTables::kSets> references{};
+    for (std::uint32_t bits = every ? 0 : sets.totals; bits != 0; bits &= bits - 1) {
+        const auto s = static_cast<unsigned>(std::countr_zero(bits));
+        references[s] = sets.references[s];
+    }
+    const auto maskedSets = static_cast<unsigned>(32 - std::countl_zero(sets.totals | sets.alternates));
     unsigned written = 0;
     for (; last - p >= std::ptrdiff_t{kBits} && written <= kBlockLines - kBits; p += kBits) {
         BlockBits mask[kBlockMasks];
@@ -102,12 +112,13 @@ __attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& p, co
             passEnds |= ends & ~failedEnds[s];
         }
 
-        const auto write = [&](unsigned end) -> BlockLine& {
-            BlockLine& line = lines[written++];
-            const BlockBits before = ends & Below(end);
-            line.start = before != 0 ? p + (kBits - static_cast<unsigned>(std::countl_zero(before))) : carry.lineStart;
+        // Line `end`'s outcome into the next place of `lines`, given the
+        // place its line starts at and its number in the block.
+        const auto write = [&](unsigned end, const unsigned char* start, unsigned number) -> BlockLine& {
+            BlockLine& line = lines[written];
+            line.start = start;
             line.end = p + end;
-            line.index = carry.lines + static_cast<std::size_t>(std::popcount(before));
+            line.index = carry.lines + number;
             line.careful = ((carefulEnds >> end) & 1) != 0;
             line.failed = 0;
             for (std::uint32_t bits = sets.alternates; bits != 0; bits &= bits - 1) {
@@ -118,31 +129,55 @@ __attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& p, co
         };
         const BlockBits taken = every ? ends : carefulEnds | passEnds;
         if (sets.totals == 0) {
-            for (BlockBits bits = taken; bits != 0; bits &= bits - 1)
-                write(static_cast<unsigned>(std::countr_zero(bits)));
+            for (BlockBits bits = taken; bits != 0; bits &= bits - 1) {
+                const auto end = static_cast<unsigned>(std::countr_zero(bits));
+                const BlockBits before = ends & Below(end);
+                const unsigned char* const start =
+                    before != 0 ? p + (kBits - static_cast<unsigned>(std::countl_zero(before))) : carry.lineStart;
+                write(end, start, static_cast<unsigned>(std::popcount(before)));
+                ++written;
+            }
         } else {
-            unsigned from = 0;  // the first bit of the current line in this block
-            for (BlockBits rest = ends;; rest &= rest - 1) {
-                const unsigned end = rest != 0 ? static_cast<unsigned>(std::countr_zero(rest)) : kBits;
-                const BlockBits part = Below(end) & ~Below(from);
+            // Every line's totals; its outcome is written in any case and
+            // kept when it may pass, with no branch on the outcome. A line's
+            // total is the members below its end less those below the end
+            // before (an LF is never a member).
+            const std::uint32_t compared = every ? 0 : sets.totals;
+            std::array<std::int32_t, BlockMaskTables::kSets> before{};
+            for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
+                const auto s = static_cast<unsigned>(std::countr_zero(bits));
+                before[s] = -carry.counts[s];
+            }
+            const unsigned char* start = carry.lineStart;
+            unsigned number = 0;
+            for (BlockBits rest = ends; rest != 0; rest &= rest - 1) {
+                const BlockBits below = (rest & (~rest + 1)) - 1;
+                const auto end = static_cast<unsigned>(std::countr_zero(rest));
+                BlockLine& line = write(end, start, number++);
+                bool take = ((taken >> end) & 1) != 0;
                 for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
                     const auto s = static_cast<unsigned>(std::countr_zero(bits));
-                    carry.counts[s] += std::popcount(mask[s] & part);
+                    const auto members = static_cast<std::int32_t>(std::popcount(mask[s] & below));
+                    line.counts[s] = members - before[s];
+                    before[s] = members;
                 }
-                if (rest == 0) break;
-                bool take = ((taken >> end) & 1) != 0;
-                for (std::uint32_t bits = sets.totals; bits != 0 && !take; bits &= bits - 1) {
+                for (std::uint32_t bits = compared; bits != 0; bits &= bits - 1) {
                     const auto s = static_cast<unsigned>(std::countr_zero(bits));
-                    take = carry.counts[s] == sets.references[s];
+                    take |= line.counts[s] == references[s];
                 }
-                if (take) write(end).counts = carry.counts;
-                carry.counts = {};
-                from = end + 1;
+                written += take ? 1 : 0;
+                start = p + end + 1;
+            }
+            for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
+                const auto s = static_cast<unsigned>(std::countr_zero(bits));
+                carry.counts[s] = static_cast<std::int32_t>(std::popcount(mask[s])) - before[s];
             }
         }
         if (ends != 0) carry.lineStart = p + (kBits - static_cast<unsigned>(std::countl_zero(ends)));
         carry.lines += static_cast<std::size_t>(std::popcount(ends));
     }
+    next = p;
+    carried = carry;
     return written;
 }
 
