@@ -48,4 +48,12 @@ bool HaveBlockMasks();
 void BlockMasks(const unsigned char* block, const BlockMaskTables& tables, unsigned sets,
                 BlockBits (&masks)[kBlockMasks]);
 
+// The instructions BlockMasks may work with; it takes the widest this
+// processor has. The tests hold each one the build and processor run to the
+// same masks.
+enum class MaskInstructions { kSsse3, kAvx2, kAvx512 };
+bool RunsMaskInstructions(MaskInstructions instructions);
+void BlockMasksWith(MaskInstructions instructions, const unsigned char* block, const BlockMaskTables& tables,
+                    unsigned sets, BlockBits (&masks)[kBlockMasks]);
+
 }  // namespace vowlix

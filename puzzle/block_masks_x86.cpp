@@ -1,6 +1,7 @@
-// BlockMasks with SSSE3, 16 bytes at a time, or with AVX2 where the
-// processor has it, 32 at a time (64-bit builds off Windows, where the
-// compilers keep the stack aligned for its registers): a set's membership
+// BlockMasks with SSSE3, 16 bytes at a time, or where the processor has
+// them with AVX2, 32 at a time, or AVX-512BW, a whole block at once straight
+// into mask registers (those two on 64-bit builds off Windows, where the
+// compilers keep the stack aligned for their registers): a set's membership
 // looked up with two byte shuffles (its bitmap by low nibble, the bit by
 // high nibble).
 #include "puzzle/block_masks.h"
@@ -119,29 +120,90 @@ __attribute__((target("avx2"))) void MasksAvx2(const unsigned char* block, const
         put(kCheckedLeadBits, part, Bits(checked));
     }
 }
+
+// The same with AVX-512BW: one register holds the block, and each compare
+// gives its mask.
+__attribute__((target("avx512bw"))) void MasksAvx512(const unsigned char* block, const BlockMaskTables& tables,
+                                                     unsigned sets, BlockBits (&masks)[kBlockMasks])
+{
+    static_assert(kBlockBytes == 64);
+    const __m512i lowNibble = _mm512_set1_epi8(0x0F);
+    // Zero-masked broadcasts: GCC's plain one reads an unset register.
+    const __m512i highBits =
+        _mm512_maskz_broadcast_i32x4(0xFFFF, _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0));
+    const __m512i bytes = _mm512_loadu_si512(block);
+    const __mmask64 lower = _mm512_cmpgt_epi8_mask(bytes, _mm512_set1_epi8('a' - 1)) &
+        _mm512_cmplt_epi8_mask(bytes, _mm512_set1_epi8('z' + 1));
+    const __m512i upper = _mm512_mask_sub_epi8(bytes, lower, bytes, _mm512_set1_epi8(0x20));
+    const __m512i low = _mm512_and_si512(upper, lowNibble);
+    const __m512i bit = _mm512_shuffle_epi8(highBits, _mm512_and_si512(_mm512_srli_epi16(upper, 4), lowNibble));
+    for (unsigned s = 0; s < sets; ++s) {
+        const __m512i map =
+            _mm512_maskz_broadcast_i32x4(0xFFFF, _mm_load_si128(reinterpret_cast<const __m128i*>(tables.bitmap[s])));
+        masks[s] = _mm512_test_epi8_mask(_mm512_shuffle_epi8(map, low), bit);
+    }
+    const __mmask64 returns = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r'));
+    masks[kBlankBits] = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(' '));
+    masks[kBreakBits] = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n'));
+    const __mmask64 high = _mm512_movepi8_mask(bytes);
+    if (high == 0) {
+        masks[kCarefulBits] = returns;
+        masks[kFollowerBits] = masks[kLeadBits] = masks[kCheckedLeadBits] = 0;
+        return;
+    }
+    const __mmask64 followers = _mm512_cmplt_epi8_mask(bytes, _mm512_set1_epi8(-64));
+    const __mmask64 belowE0 = _mm512_cmplt_epi8_mask(bytes, _mm512_set1_epi8(-32));
+    const __mmask64 leads = _mm512_cmpgt_epi8_mask(bytes, _mm512_set1_epi8(-63)) & belowE0;
+    masks[kCarefulBits] = returns | (high & ~(followers | leads));
+    masks[kFollowerBits] = followers;
+    masks[kLeadBits] = leads;
+    masks[kCheckedLeadBits] = _mm512_cmpgt_epi8_mask(bytes, _mm512_set1_epi8(-53)) & belowE0;
+}
 #endif
+
+// The masks functions by MaskInstructions, null where this build or
+// processor lacks them, and the widest of them.
+struct Ways {
+    MasksFunction ways[3] = {};
+    MasksFunction best = nullptr;
+};
 
 // Worked out once as the program starts, before any search thread runs: a
 // function's own static would be guarded by a lock that every search
 // thread takes at once, and MinGW's guard (winpthreads' condition variable)
 // can leave them all waiting under Wine.
-const MasksFunction kMasks = []() -> MasksFunction {
+const Ways kWays = [] {
+    Ways found;
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("popcnt") == 0) return nullptr;
+    if (__builtin_cpu_supports("popcnt") == 0) return found;
+    if (__builtin_cpu_supports("ssse3") != 0) found.ways[0] = MasksSsse3;
 #if defined(VOWLIX_BLOCK_MASKS_AVX2)
-    if (__builtin_cpu_supports("avx2") != 0) return MasksAvx2;
+    if (__builtin_cpu_supports("avx2") != 0) found.ways[1] = MasksAvx2;
+    if (__builtin_cpu_supports("avx512bw") != 0) found.ways[2] = MasksAvx512;
 #endif
-    return __builtin_cpu_supports("ssse3") != 0 ? MasksSsse3 : nullptr;
+    for (const MasksFunction way : found.ways) found.best = way != nullptr ? way : found.best;
+    return found;
 }();
 
 }  // namespace
 
-bool HaveBlockMasks() { return kMasks != nullptr; }
+bool HaveBlockMasks() { return kWays.best != nullptr; }
 
 void BlockMasks(const unsigned char* block, const BlockMaskTables& tables, unsigned sets,
                 BlockBits (&masks)[kBlockMasks])
 {
-    kMasks(block, tables, sets, masks);
+    kWays.best(block, tables, sets, masks);
+}
+
+bool RunsMaskInstructions(MaskInstructions instructions)
+{
+    return kWays.ways[static_cast<unsigned>(instructions)] != nullptr;
+}
+
+void BlockMasksWith(MaskInstructions instructions, const unsigned char* block, const BlockMaskTables& tables,
+                    unsigned sets, BlockBits (&masks)[kBlockMasks])
+{
+    kWays.ways[static_cast<unsigned>(instructions)](block, tables, sets, masks);
 }
 
 }  // namespace vowlix

@@ -14,7 +14,7 @@ set(standard
     string string_view syncstream system_error thread tuple type_traits typeindex typeinfo
     unordered_map unordered_set utility valarray variant vector version
     # The compiler's own vector intrinsics, for the block pass on x86.
-    tmmintrin.h)
+    immintrin.h tmmintrin.h)
 
 file(GLOB_RECURSE sources "${PUZZLE_DIR}/*.h" "${PUZZLE_DIR}/*.cpp")
 set(found "")
