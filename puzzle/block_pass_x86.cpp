@@ -92,7 +92,7 @@ __attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& next,
         const BlockBits carefulEnds = MarkedEnds(suspect & ~ends, ends, carry.careful) | (suspect & ends);
 
         // Bit e of failedEnds[s]: the line that ends at e fails rule 2.
-        BlockBits failedEnds[BlockMaskTables::kSets];
+        BlockBits failedEnds[BlockMaskTables::kSets] = {};
         BlockBits passEnds = 0;
         for (std::uint32_t bits = sets.alternates; bits != 0; bits &= bits - 1) {
             const auto s = static_cast<unsigned>(std::countr_zero(bits));
@@ -112,65 +112,56 @@ __attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& next,
             passEnds |= ends & ~failedEnds[s];
         }
 
-        // Line `end`'s outcome into the next place of `lines`, given the
-        // place its line starts at and its number in the block.
-        const auto write = [&](unsigned end, const unsigned char* start, unsigned number) -> BlockLine& {
-            BlockLine& line = lines[written];
-            line.start = start;
-            line.end = p + end;
-            line.index = carry.lines + number;
-            line.careful = ((carefulEnds >> end) & 1) != 0;
-            line.failed = 0;
-            for (std::uint32_t bits = sets.alternates; bits != 0; bits &= bits - 1) {
-                const auto s = static_cast<unsigned>(std::countr_zero(bits));
-                line.failed |= static_cast<std::uint32_t>((failedEnds[s] >> end) & 1) << s;
-            }
-            return line;
-        };
-        const BlockBits taken = every ? ends : carefulEnds | passEnds;
-        if (sets.totals == 0) {
-            for (BlockBits bits = taken; bits != 0; bits &= bits - 1) {
-                const auto end = static_cast<unsigned>(std::countr_zero(bits));
-                const BlockBits before = ends & Below(end);
-                const unsigned char* const start =
-                    before != 0 ? p + (kBits - static_cast<unsigned>(std::countl_zero(before))) : carry.lineStart;
-                write(end, start, static_cast<unsigned>(std::popcount(before)));
-                ++written;
-            }
-        } else {
-            // Every line's totals; its outcome is written in any case and
-            // kept when it may pass, with no branch on the outcome. A line's
-            // total is the members below its end less those below the end
-            // before (an LF is never a member).
-            const std::uint32_t compared = every ? 0 : sets.totals;
+        // Each line's totals, where they are asked for: the members below
+        // its end less those below the end before (an LF is never a
+        // member), kept by the bit of its end; `matched`: the lines whose
+        // total is a reference.
+        BlockBits taken = every ? ends : carefulEnds | passEnds;
+        std::int32_t totals[kBits][BlockMaskTables::kSets];
+        if (sets.totals != 0) {
             std::array<std::int32_t, BlockMaskTables::kSets> before{};
             for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
                 const auto s = static_cast<unsigned>(std::countr_zero(bits));
                 before[s] = -carry.counts[s];
             }
-            const unsigned char* start = carry.lineStart;
-            unsigned number = 0;
+            BlockBits matched = 0;
             for (BlockBits rest = ends; rest != 0; rest &= rest - 1) {
                 const BlockBits below = (rest & (~rest + 1)) - 1;
                 const auto end = static_cast<unsigned>(std::countr_zero(rest));
-                BlockLine& line = write(end, start, number++);
-                bool take = ((taken >> end) & 1) != 0;
+                bool match = false;
                 for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
                     const auto s = static_cast<unsigned>(std::countr_zero(bits));
                     const auto members = static_cast<std::int32_t>(std::popcount(mask[s] & below));
-                    line.counts[s] = members - before[s];
+                    const std::int32_t count = members - before[s];
+                    totals[end][s] = count;
+                    match |= !every && count == references[s];
                     before[s] = members;
                 }
-                for (std::uint32_t bits = compared; bits != 0; bits &= bits - 1) {
-                    const auto s = static_cast<unsigned>(std::countr_zero(bits));
-                    take |= line.counts[s] == references[s];
-                }
-                written += take ? 1 : 0;
-                start = p + end + 1;
+                matched |= BlockBits{match} << end;
             }
+            taken |= matched;
             for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
                 const auto s = static_cast<unsigned>(std::countr_zero(bits));
                 carry.counts[s] = static_cast<std::int32_t>(std::popcount(mask[s])) - before[s];
+            }
+        }
+        for (BlockBits bits = taken; bits != 0; bits &= bits - 1) {
+            const auto end = static_cast<unsigned>(std::countr_zero(bits));
+            const BlockBits before = ends & Below(end);
+            BlockLine& line = lines[written++];
+            line.start = before != 0 ? p + (kBits - static_cast<unsigned>(std::countl_zero(before))) : carry.lineStart;
+            line.end = p + end;
+            line.index = carry.lines + static_cast<std::size_t>(std::popcount(before));
+            line.careful = ((carefulEnds >> end) & 1) != 0;
+            // Every set's bit, those not worked out 0: no loop over the sets.
+            std::uint32_t failed = 0;
+            for (unsigned s = 0; s < BlockMaskTables::kSets; ++s) {
+                failed |= static_cast<std::uint32_t>((failedEnds[s] >> end) & 1) << s;
+            }
+            line.failed = failed;
+            for (std::uint32_t bits = sets.totals; bits != 0; bits &= bits - 1) {
+                const auto s = static_cast<unsigned>(std::countr_zero(bits));
+                line.counts[s] = totals[end][s];
             }
         }
         if (ends != 0) carry.lineStart = p + (kBits - static_cast<unsigned>(std::countl_zero(ends)));
