@@ -186,7 +186,8 @@ TEST(SetBatchKernel, ReadsABoxTextLineByLine)
 // now and then repeat a kind, so that both outcomes of rule 2 come up; a
 // few hold a CR, blanks side by side, or a letter from 0x80 up (composed,
 // decomposed, of scripts NFC leaves alone, one it changes, or not UTF-8),
-// read with sets that have such letters and with sets that have none.
+// read with sets that have such letters and with sets whose only ones are
+// past U+07FF or not UTF-8.
 TEST(SetBatchKernel, ReadsGeneratedBoxTextsLikeApplyRule)
 {
     const std::vector<std::string_view> kinds[2] = {{"a", "e", "o", "E", "U"}, {"b", "k", "T", "y", "Y"}};
@@ -194,7 +195,7 @@ TEST(SetBatchKernel, ReadsGeneratedBoxTextsLikeApplyRule)
         "  ",       "\r",   "\xC3\xA9", "e\xCC\x81", "\xFF",         "\t",  "\xCE\xB1", "\xD0\xB4",        "\xCE\x87",
         "\xDF\xBF", "\xC3", "\xA9",     "\xC0\xAF",  "\xE2\x82\xAC", "   ", "\xC2\xA0", "\xCD\xB0\xCC\x81"};
     const std::vector<std::string_view> wideSets{"aeiou", "AEIOUY\xC3\xA9", "bk"};
-    const std::vector<std::string_view> asciiSets{"aeiou", "AEIOUY", "bk\xC3", "\xE2\x82\xAC"};
+    const std::vector<std::string_view> asciiSets{"aeiou", "AEIOUY", "bk\xC3\xE2\x82\xAC"};
     std::minstd_rand random(20261222);
     for (int round = 0; round < 600; ++round) {
         std::string text;
