@@ -11,6 +11,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -40,6 +41,12 @@ ColumnPieces::ColumnPieces(OpenInput input, std::size_t pieceBytes, std::uint64_
     : input_(std::move(input)), pieceBytes_(std::max<std::size_t>(pieceBytes, 16)), longestLine_(longestLine)
 {
     if (input_.Regular()) count_ = std::max<std::uint64_t>(1, (input_.Size() + pieceBytes_ - 1) / pieceBytes_);
+#ifdef F_SETPIPE_SZ
+    // A pipe that holds a piece's worth lets its writer run ahead, in fewer
+    // turns between the two; where it cannot grow, it is read as it is.
+    if (!input_.Regular())
+        ::fcntl(input_.Native(), F_SETPIPE_SZ, static_cast<int>(std::min<std::size_t>(pieceBytes_, 1 << 20)));
+#endif
 }
 
 std::string_view ColumnPieces::Head(std::size_t count)

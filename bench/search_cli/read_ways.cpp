@@ -114,12 +114,12 @@ void ReadByPieces(int fd, std::size_t size, std::size_t threads)
     std::free(buffer);
 }
 
-// Each thread reads its piece a chunk at a time into one buffer it reuses:
-// no page of the file is mapped, no fresh memory is touched after the first
-// chunk.
+// Each thread reads its piece a chunk at a time (as vowlix-search reads its
+// pieces) into one buffer it reuses: no page of the file is mapped, no fresh
+// memory is touched after the first chunk.
 void ReadChunksByPieces(int fd, std::size_t size, std::size_t threads)
 {
-    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    constexpr std::size_t kChunk = std::size_t{512} << 10;
     OnThreads(threads, [&](std::size_t t) {
         std::vector<char> buffer(kChunk);
         for (std::size_t at = size * t / threads, end = size * (t + 1) / threads; at < end; at += kChunk) {
@@ -137,7 +137,7 @@ const Way kWays[] = {
     {"read() into a buffer", ReadWhole},
     {"pread() by each thread into its piece", ReadByPieces},
     {"mapped, read in and dropped by each thread", MapAndDropByPieces},
-    {"pread() by each thread, 1 MiB at a time", ReadChunksByPieces},
+    {"pread() by each thread, 512 KiB at a time", ReadChunksByPieces},
 };
 
 // Drops the file's pages and writes its bytes again, 8 KiB a call as a
