@@ -28,8 +28,8 @@ void AddCases(std::vector<TimedCase>& cases, std::vector<Ratio>& ratios, std::si
         {"Search/all4" + tail, [&right] { sink = CoreSearch(SampleLetters(), kAllFourLeft, right).notices; }});
     cases.push_back({"SearchThroughLines/sample" + tail,
                      [&right] { sink = SearchThroughLines(SampleLetters(), SampleLeft(), right).notices; }});
-    for (const char* left : {"sample", "all4"})
-        ratios.push_back({"Search/" + std::string(left) + tail, "Scan" + tail, 3.0});
+    ratios.push_back({"Search/sample" + tail, "Scan" + tail, 2.5});
+    ratios.push_back({"Search/all4" + tail, "Scan" + tail, 4.0});
     ratios.push_back({"SearchThroughLines/sample" + tail, "Scan" + tail, 3.0});
 }
 

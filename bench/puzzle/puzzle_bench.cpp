@@ -157,9 +157,9 @@ int main(int argc, char** argv)
     for (const char* corpus : {"realistic", "nonqualifying"}) {
         for (const char* lines : {"1M", "10M"}) {
             const std::string tail = std::string("/") + corpus + "/" + lines;
-            for (const char* left : {"sample", "all4"}) {
-                ratios.push_back({"P2/Search/" + std::string(left) + tail, "P2/Scan" + tail, 3.0});
-            }
+            // One run through the right column, or all four.
+            ratios.push_back({"P2/Search/sample" + tail, "P2/Scan" + tail, 2.5});
+            ratios.push_back({"P2/Search/all4" + tail, "P2/Scan" + tail, 4.0});
             ratios.push_back({"P2/SearchThroughLines/sample" + tail, "P2/Scan" + tail, 3.0});
         }
         for (const char* left : {"sample", "all4"}) {
