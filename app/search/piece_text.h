@@ -31,6 +31,9 @@ public:
         ++segments_.back().lines;
     }
     std::string& Text() { return text_; }
+    // Once the lines are in: they wait for their turn at their own size, not
+    // the up to twice as much a text grown by doubling holds.
+    void Fit() { text_.shrink_to_fit(); }
     // Takes line i out, for every i where drop[i] != 0: lines that end in
     // an LF, one for each Line call.
     void Drop(const std::vector<std::uint8_t>& drop);
@@ -116,7 +119,8 @@ public:
     // Before any piece runs, on `threads` threads; the pieces are counted
     // as they come.
     virtual void Start(std::size_t threads) { (void)threads; }
-    // On piece `k`'s thread, once it was searched: its solutions into `text`.
+    // On piece `k`'s thread, once it was searched: its solutions into `text`,
+    // which is then fitted.
     virtual void Format(const PiecedSearch& search, std::size_t k, PieceText& text) = 0;
     // True when nothing is written before every piece is formatted and
     // Settle has run; else each piece's solutions of the first run that

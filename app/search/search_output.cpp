@@ -52,6 +52,7 @@ void ReportLines::Format(const PiecedSearch& search, std::size_t k, PieceText& t
             }
             out.append(tail);
         });
+    text.Fit();
 }
 
 void ReportLines::WriteRun(std::span<PieceText* const> texts, std::size_t place)
@@ -122,6 +123,7 @@ void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceTex
         });
     // The piece's own text goes once it is searched: its lines are read
     // from the formatted text, which stays until they are written.
+    text.Fit();
     for (std::size_t i = 0; i < starts.size(); ++i) {
         piece.phrases[i] = std::string_view(text.Text()).substr(starts[i], piece.phrases[i].size());
     }
@@ -250,6 +252,7 @@ void JsonRuns::Format(const PiecedSearch& search, std::size_t k, PieceText& text
                              text.Text().push_back(',');
                              text.Text().append(JsonString(phrase));
                          });
+    text.Fit();
 }
 
 void JsonRuns::WriteRun(std::span<PieceText* const> texts, std::size_t place)
