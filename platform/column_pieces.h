@@ -39,6 +39,8 @@ public:
     ColumnPieces(OpenInput input, std::size_t pieceBytes, std::uint64_t longestLine);
 
     bool Regular() const { return input_.Regular(); }
+    // How many pieces a regular file has (some may be empty).
+    std::uint64_t Count() const { return count_; }
     // The input's first bytes, at most `count`, for its byte order mark:
     // asked before any piece is read. Skip leaves out the first `count`
     // bytes, which are then not part of the column.

@@ -4,7 +4,9 @@
 // pieces are kept while the choice may still call for the whole text.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -29,6 +31,13 @@ public:
     bool StartsAsUtf8() const { return startsAsUtf8_; }
     // Gives the pieces to `search`, one at a time to each worker.
     NextPiece Pieces(PiecedSearch& search);
+    // The workers worth starting of `threads`: no more than a file has
+    // pieces.
+    std::size_t Workers(std::size_t threads) const
+    {
+        if (!pieces_.Regular()) return threads;
+        return static_cast<std::size_t>(std::min<std::uint64_t>(threads, pieces_.Count()));
+    }
     // Once every piece was read: how the bytes are read (read as UTF-8 as
     // they came, or not), or the error that stopped the reading.
     FoundEncoding Encoding() const;

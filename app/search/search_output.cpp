@@ -115,7 +115,7 @@ void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceTex
             if (!offered.FirstOffer(index)) return;
             const std::uint64_t hash = WrittenLines::Hash(phrase);
             piece.shards[written_.ShardOf(hash)].push_back(
-                {hash, place, static_cast<std::uint32_t>(piece.phrases.size())});
+                {hash, static_cast<std::uint32_t>(place), static_cast<std::uint32_t>(piece.phrases.size())});
             piece.phrases.push_back(phrase);
             text.Line(place);
             if (!columnWhole_) starts.push_back(text.Text().size());

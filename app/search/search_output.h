@@ -119,8 +119,8 @@ private:
     // shard of each, for the shard's thread: its lines in report order.
     struct ShardLine {
         std::uint64_t hash;
-        std::size_t place;   // its run's place in report order
-        std::uint32_t line;  // in the piece's text
+        std::uint32_t place;  // its run's place in report order
+        std::uint32_t line;   // in the piece's text
     };
     struct PieceLines {
         std::vector<std::string_view> phrases;

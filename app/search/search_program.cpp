@@ -453,13 +453,13 @@ SearchOutcome Search(const Options& options, Inputs& inputs, InputReader& reader
         // known to be UTF-8, its notes told first.
         RightPieces& right = *inputs.rightPieces->pieces;
         PiecedSearch pieced(ticked(1), ticked(2), inputs.letterSets, inputs.left);
-        const bool written =
-            RunPiecedSearch(pieced, right.Pieces(pieced), threads, pieceFormat, writer, counter.found, [&] {
-                if (right.Error() != ReadError::None) return false;
-                if (right.Encoding().encoding != TextEncoding::Utf8) return false;
-                reader.TellRightNotes(inputs);
-                return true;
-            });
+        const bool written = RunPiecedSearch(pieced, right.Pieces(pieced), right.Workers(threads), pieceFormat, writer,
+                                             counter.found, [&] {
+                                                 if (right.Error() != ReadError::None) return false;
+                                                 if (right.Encoding().encoding != TextEncoding::Utf8) return false;
+                                                 reader.TellRightNotes(inputs);
+                                                 return true;
+                                             });
         if (!written) return {0, true};
     } else if (threads > 1 && (ticked(1) || ticked(2))) {
         PiecedSearch pieced(ticked(1), ticked(2), inputs.letterSets, inputs.left, inputs.right, pieces);
