@@ -37,10 +37,10 @@ struct BlockCarry {
     explicit BlockCarry(const unsigned char* start) : lineStart(start) {}
     const unsigned char* lineStart;  // of the line in progress
     std::size_t lines = 0;           // ended before it
-    // Bit 0 set: the character before the next block (skipped bytes
-    // skipped, within the line) is a member, a non-member of set s.
+    // Bit 0 set: before the next block (skipped bytes skipped, within the
+    // line) stands a character, a member of set s.
+    std::uint32_t charBefore = 0;
     std::array<std::uint32_t, BlockMaskTables::kSets> memberBefore{};
-    std::array<std::uint32_t, BlockMaskTables::kSets> otherBefore{};
     std::uint32_t leadBefore = 0;                               // the last byte read is a lead
     std::array<std::int32_t, BlockMaskTables::kSets> counts{};  // the line so far
     std::uint32_t failed = 0;                                   // one bit per set

@@ -91,21 +91,22 @@ __attribute__((target("popcnt"))) unsigned BlockPass(const unsigned char*& next,
         const BlockBits skipped = mask[kBlankBits] | followers;
         const BlockBits carefulEnds = MarkedEnds(suspect & ~ends, ends, carry.careful) | (suspect & ends);
 
-        // Bit e of failedEnds[s]: the line that ends at e fails rule 2.
+        // Bit e of failedEnds[s]: the line that ends at e fails rule 2. A
+        // character meets the one before it where one is: a non-member
+        // where that one was not a member.
+        const BlockBits charRuns = Filled(~(skipped | ends), skipped, carry.charBefore);
+        const BlockBits charBefore = (charRuns << 1) | carry.charBefore;
+        carry.charBefore = static_cast<std::uint32_t>(Top(charRuns));
         BlockBits failedEnds[BlockMaskTables::kSets] = {};
         BlockBits passEnds = 0;
         for (std::uint32_t bits = sets.alternates; bits != 0; bits &= bits - 1) {
             const auto s = static_cast<unsigned>(std::countr_zero(bits));
             const BlockBits members = mask[s];
             const BlockBits others = ~(members | skipped | ends);
-            const BlockBits memberBefore = carry.memberBefore[s];
-            const BlockBits otherBefore = carry.otherBefore[s];
-            const BlockBits memberRuns = Filled(members, skipped, memberBefore);
-            const BlockBits otherRuns = Filled(others, skipped, otherBefore);
-            const BlockBits same =
-                (members & ((memberRuns << 1) | memberBefore)) | (others & ((otherRuns << 1) | otherBefore));
+            const BlockBits memberRuns = Filled(members, skipped, carry.memberBefore[s]);
+            const BlockBits memberBefore = (memberRuns << 1) | carry.memberBefore[s];
+            const BlockBits same = (members & memberBefore) | (others & charBefore & ~memberBefore);
             carry.memberBefore[s] = static_cast<std::uint32_t>(Top(memberRuns));
-            carry.otherBefore[s] = static_cast<std::uint32_t>(Top(otherRuns));
             bool failed = ((carry.failed >> s) & 1) != 0;
             failedEnds[s] = MarkedEnds(same, ends, failed);
             carry.failed = (carry.failed & ~(1u << s)) | (std::uint32_t{failed} << s);
