@@ -64,7 +64,8 @@ int Fail(std::string_view message)
 }
 
 // One input as the search reads it: the file's bytes when they are UTF-8,
-// else the UTF-8 they were decoded to.
+// else the UTF-8 they were decoded to; a stream read in pieces and then
+// whole keeps its bytes in `decoded` until they are decoded.
 struct HeldText {
     FileText file;
     std::string decoded;
