@@ -4,9 +4,9 @@
 // characters skipped) where the runs of skipped bytes, filled by one
 // addition, show it; a line holds such a character, or a byte that needs
 // the careful reading, where one more addition carries the marks of each
-// line to its LF. Line ends cost no branch per byte, and a line that no
-// wanted run can pass costs nothing at all. SetBatch reads the lines it
-// writes.
+// line to its LF. Line ends cost no branch per byte; rule 1's totals cost a
+// population count per line and set, and a line that no wanted run can
+// pass is never written. SetBatch reads the lines it writes.
 #pragma once
 
 #include <array>
