@@ -43,9 +43,13 @@ ColumnPieces::ColumnPieces(OpenInput input, std::size_t pieceBytes, std::uint64_
     if (input_.Regular()) count_ = std::max<std::uint64_t>(1, (input_.Size() + pieceBytes_ - 1) / pieceBytes_);
 #ifdef F_SETPIPE_SZ
     // A pipe that holds a piece's worth lets its writer run ahead, in fewer
-    // turns between the two; where it cannot grow, it is read as it is.
-    if (!input_.Regular())
-        ::fcntl(input_.Native(), F_SETPIPE_SZ, static_cast<int>(std::min<std::size_t>(pieceBytes_, 1 << 20)));
+    // turns between the two; one that cannot grow is read as it is, and
+    // none is made smaller.
+    if (!input_.Regular()) {
+        const int wanted = static_cast<int>(std::min<std::size_t>(pieceBytes_, 1 << 20));
+        const int size = ::fcntl(input_.Native(), F_GETPIPE_SZ);
+        if (size >= 0 && size < wanted) ::fcntl(input_.Native(), F_SETPIPE_SZ, wanted);
+    }
 #endif
 }
 

@@ -95,7 +95,7 @@ TEST(ColumnPieces, AFileComesBackWholeInPiecesOfWholeLines)
                                     kLongestLine);
                 ASSERT_TRUE(pieces.Regular());
                 const std::string about = std::to_string(bytes.size()) + " bytes in pieces of " +
-                                          std::to_string(pieceBytes) + " on " + std::to_string(threads) + " threads";
+                    std::to_string(pieceBytes) + " on " + std::to_string(threads) + " threads";
                 const ReadBack read = ReadAll(pieces, threads);
                 EXPECT_EQ(read.pieces.size(), pieces.Count()) << about;
                 ExpectPiecesOf(read, bytes, about);
