@@ -123,11 +123,12 @@ std::optional<ColumnPieces::Piece> ColumnPieces::NextAtOffset(PieceBuffer& buffe
             }
             const std::uint64_t left = size - from - have;
             if (left == 0) break;
-            // A line longer than what was read: read on, twice as much each time.
+            // A line longer than what was read: read on, twice as much each
+            // time, unless what was read of it is longer than the longest.
+            std::size_t line = at;
+            while (line > start && bytes[line - 1] != '\n') --line;
             const std::size_t more = static_cast<std::size_t>(std::min<std::uint64_t>(left, std::max(have, want)));
-            if (have - start + more > longestLine_ + pieceBytes_ || !buffer.Reserve(have + more, have)) {
-                return Failed(ReadError::TooLarge);
-            }
+            if (have - line > longestLine_ || !buffer.Reserve(have + more, have)) return Failed(ReadError::TooLarge);
             bytes = buffer.Data();
             const std::optional<std::size_t> extra = ReadAt(from + have, buffer.Data() + have, more);
             if (!extra) return std::nullopt;
@@ -164,7 +165,9 @@ std::optional<ColumnPieces::Piece> ColumnPieces::NextOfStream(PieceBuffer& buffe
             break;
         }
         searched = have;
-        if (have > longestLine_ + pieceBytes_ || !buffer.Reserve(2 * have, have)) return Failed(ReadError::TooLarge);
+        // No line break in all that was read: one line, longer than what
+        // was read of it.
+        if (have > longestLine_ || !buffer.Reserve(2 * have, have)) return Failed(ReadError::TooLarge);
         const std::optional<std::size_t> got = ReadNext(buffer.Data() + have, buffer.Capacity() - have);
         if (!got) return std::nullopt;
         if (*got == 0) ended_ = true;

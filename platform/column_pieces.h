@@ -35,8 +35,8 @@ class ColumnPieces {
 public:
     // Reads `input`, in pieces of about `pieceBytes` (16 or more; a piece
     // holds whole lines, so a longer line makes a longer piece). A line
-    // longer than `longestLine` bytes (give or take a piece and a page)
-    // stops the reading with TooLarge.
+    // longer than `longestLine` bytes may stop the reading with TooLarge;
+    // one no longer never does.
     ColumnPieces(OpenInput input, std::size_t pieceBytes, std::uint64_t longestLine);
 
     bool Regular() const { return input_.Regular(); }

@@ -115,12 +115,17 @@ TEST(ColumnPieces, TheHeadIsReadFirstAndSkippedBytesAreLeftOut)
     ExpectPiecesOf(ReadAll(pieces, 3), bytes.substr(3), "after the mark");
 }
 
-TEST(ColumnPieces, ALineLongerThanTheLongestStopsTheReading)
+TEST(ColumnPieces, ALineLongerThanTheLongestStopsTheReadingAndNoOther)
 {
     const test::TempFolder folder;
-    test::WriteFile(folder.path() / "column.txt", "a\n" + std::string(20'000, 'x') + "\nb\n");
-    ColumnPieces pieces(OpenInput::File(folder.Name("column.txt"), FileKinds::RegularOnly), 16, 1'000);
-    EXPECT_EQ(ReadAll(pieces, 2).error, ReadError::TooLarge);
+    const std::string bytes = "a\n" + std::string(20'000, 'x') + "\nb\n";
+    test::WriteFile(folder.path() / "column.txt", bytes);
+    for (const std::uint64_t longest : {std::uint64_t{1'000}, std::uint64_t{10'000}}) {
+        ColumnPieces pieces(OpenInput::File(folder.Name("column.txt"), FileKinds::RegularOnly), 16, longest);
+        EXPECT_EQ(ReadAll(pieces, 2).error, ReadError::TooLarge) << longest;
+    }
+    ColumnPieces pieces(OpenInput::File(folder.Name("column.txt"), FileKinds::RegularOnly), 16, 20'001);
+    ExpectPiecesOf(ReadAll(pieces, 2), bytes, "the longest line just allowed");
 }
 
 #ifndef _WIN32
