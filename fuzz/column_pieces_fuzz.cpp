@@ -68,10 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string once = input.ConsumeRemainingBytesAsString();
     std::string bytes;
     for (std::size_t c = 0; c < copies; ++c) bytes += once;
-    std::ofstream(TheFile(), std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(TheFile(), std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
-    vowlix::ColumnPieces pieces(vowlix::OpenInput::File(TheFile().string(), vowlix::FileKinds::RegularOnly),
-                                pieceBytes, longestLine);
+    vowlix::ColumnPieces pieces(vowlix::OpenInput::File(TheFile().string(), vowlix::FileKinds::RegularOnly), pieceBytes,
+                                longestLine);
     FUZZ_CHECK(pieces.Regular());
     FUZZ_CHECK(pieces.Head(4) == bytes.substr(0, 4));
     pieces.Skip(skip);
