@@ -76,7 +76,9 @@ void SolutionPhrases::WriteOldest()
     const Waiting& w = waiting_[oldest_];
     oldest_ = (oldest_ + 1) % kWaiting;
     --count_;
-    if (!written_.Insert(w.hash, w.phrase)) return;
+    const std::size_t number = piecesLines_ + writtenPhrases_.size();
+    if (!written_.Insert(w.hash, number, [&](std::size_t other) { return NumberedLine(other) == w.phrase; })) return;
+    writtenPhrases_.push_back(w.phrase);
     phrasesWritten.fetch_add(1, std::memory_order_relaxed);
     out_.Write(w.phrase);
     out_.Put('\n');
@@ -109,25 +111,31 @@ void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceTex
     PieceLines& piece = Piece(k);
     piece.shards.resize(written_.Shards());
     OfferedLines offered;
-    std::vector<std::size_t> starts;  // of the lines in the text, when it holds them
     ForEachPieceSolution(
         search, k, [&](std::int32_t, std::int64_t, std::size_t place, std::size_t index, std::string_view phrase) {
             if (!offered.FirstOffer(index)) return;
             const std::uint64_t hash = WrittenLines::Hash(phrase);
-            piece.shards[written_.ShardOf(hash)].push_back(
-                {hash, static_cast<std::uint32_t>(place), static_cast<std::uint32_t>(piece.phrases.size())});
-            piece.phrases.push_back(phrase);
+            const auto line = static_cast<std::uint32_t>(piece.starts.size());
+            piece.shards[written_.ShardOf(hash)].push_back({static_cast<std::uint32_t>(hash >> 32), line});
+            if (piece.runs.empty() || piece.runs.back().place != place) piece.runs.push_back({place, line});
+            piece.runs.back().end = line + 1;
+            piece.starts.push_back(text.Text().size());
+            if (columnWhole_) piece.phrases.push_back(phrase);
             text.Line(place);
-            if (!columnWhole_) starts.push_back(text.Text().size());
             text.Text().append(phrase).push_back('\n');
         });
-    // The piece's own text goes once it is searched: its lines are read
-    // from the formatted text, which stays until they are written.
     text.Fit();
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        piece.phrases[i] = std::string_view(text.Text()).substr(starts[i], piece.phrases[i].size());
-    }
-    piece.dropped.assign(piece.phrases.size(), 0);
+    piece.text = text.Text();
+    piece.dropped.assign(piece.starts.size(), 0);
+}
+
+std::string_view SolutionPhrases::NumberedLine(std::size_t number) const
+{
+    if (number >= piecesLines_) return writtenPhrases_[number - piecesLines_];
+    const auto after = std::upper_bound(pieces_.begin(), pieces_.end(), number,
+                                        [](std::size_t n, const PieceLines& piece) { return n < piece.first; });
+    const PieceLines& piece = *(after - 1);
+    return piece.Line(number - piece.first);
 }
 
 void SolutionPhrases::DropRepeats(const PiecedSearch& search, std::size_t s)
@@ -138,16 +146,20 @@ void SolutionPhrases::DropRepeats(const PiecedSearch& search, std::size_t s)
     std::size_t lines = 0;
     for (const PieceLines& piece : pieces_) lines += piece.shards[s].size();
     table.Reserve(lines);
-    std::vector<std::size_t> next(pieces_.size());
+    std::vector<std::size_t> next(pieces_.size());  // each piece's next line in the shard
+    std::vector<std::size_t> run(pieces_.size());   // and the next of its runs
     for (std::size_t place = 0; place < search.Runs(); ++place) {
         for (std::size_t k = 0; k < pieces_.size(); ++k) {
             PieceLines& piece = pieces_[k];
+            if (run[k] == piece.runs.size() || piece.runs[run[k]].place != place) continue;
+            const std::uint32_t end = piece.runs[run[k]++].end;
             const std::vector<ShardLine>& shard = piece.shards[s];
-            for (std::size_t& i = next[k]; i < shard.size() && shard[i].place == place; ++i) {
-                if (i + kAhead < shard.size()) table.Fetch(shard[i + kAhead].hash);
-                const std::uint32_t line = shard[i].line;
-                if (!table.Insert(shard[i].hash, piece.phrases[line])) {
-                    piece.dropped[line] = 1;
+            for (std::size_t& i = next[k]; i < shard.size() && shard[i].line < end; ++i) {
+                if (i + kAhead < shard.size()) table.Fetch(std::uint64_t{shard[i + kAhead].tag} << 32);
+                const ShardLine line = shard[i];
+                const auto same = [&](std::size_t other) { return NumberedLine(other) == piece.Line(line.line); };
+                if (!table.Insert(std::uint64_t{line.tag} << 32, piece.first + line.line, same)) {
+                    piece.dropped[line.line] = 1;
                     piece.anyDropped.store(true, std::memory_order_relaxed);
                 }
             }
@@ -157,11 +169,20 @@ void SolutionPhrases::DropRepeats(const PiecedSearch& search, std::size_t s)
 
 void SolutionPhrases::Settle(const PiecedSearch& search, std::span<PieceText* const> texts)
 {
+    std::size_t first = 0;
+    for (PieceLines& piece : pieces_) {
+        piece.first = first;
+        first += piece.starts.size();
+    }
+    piecesLines_ = first;
     RunOnThreads(threads_, written_.Shards(), [&](std::size_t s) { DropRepeats(search, s); });
     RunOnThreads(threads_, pieces_.size(), [&](std::size_t k) {
         PieceLines& piece = pieces_[k];
         if (piece.anyDropped.load(std::memory_order_relaxed)) texts[k]->Drop(piece.dropped);
-        piece.phrases = {};
+        piece.text = {};
+        piece.starts = {};
+        if (!columnWhole_) piece.phrases = {};
+        piece.runs = {};
         piece.shards = {};
         piece.dropped = {};
     });

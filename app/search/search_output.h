@@ -83,9 +83,9 @@ private:
 class SolutionPhrases final : public SearchSink, public PropertySink, public PieceFormatter {
 public:
     // `columnWhole`: the right column stays in memory through the search,
-    // and the table holds views of its lines; else each piece's text goes
-    // once it is searched, and the table holds views of the piece's lines as
-    // it formats them, which serve the pieces alone.
+    // and the lines of a pieced search stay known by views of it, for the
+    // solutions of later runs outside the pieces; else each piece's lines
+    // are known by its formatted text alone, which goes once written.
     SolutionPhrases(OutputStream& out, bool columnWhole) : columnWhole_(columnWhole), written_(1), out_(out) {}
     ~SolutionPhrases() override { Finish(); }
     void LeftFailed(std::int32_t, std::int64_t, std::int64_t, bool, std::string_view) override {}
@@ -116,18 +116,36 @@ private:
     void WriteOldest();
 
     // A piece's lines, each at its first solution in the piece, and the
-    // shard of each, for the shard's thread: its lines in report order.
+    // shard of each, for the shard's thread: its lines in report order. The
+    // table of written texts numbers every piece's lines in column order and
+    // keeps the numbers alone: the texts are the piece's formatted ones.
     struct ShardLine {
-        std::uint64_t hash;
-        std::uint32_t place;  // its run's place in report order
-        std::uint32_t line;   // in the piece's text
+        std::uint32_t tag;   // the top half of the line's hash
+        std::uint32_t line;  // its number in the piece
+    };
+    struct RunLines {
+        std::size_t place;  // the run's place in report order
+        std::uint32_t end;  // its lines in the piece end before this one
     };
     struct PieceLines {
-        std::vector<std::string_view> phrases;
+        std::string_view text;                  // the piece's formatted lines
+        std::vector<std::size_t> starts;        // where each line starts in it
+        std::vector<std::string_view> phrases;  // the lines in the column, when it stays whole
+        std::vector<RunLines> runs;
         std::vector<std::vector<ShardLine>> shards;
         std::vector<std::uint8_t> dropped;  // per line: an equal text comes first
+        std::size_t first = 0;              // the number of its first line among every piece's
         std::atomic<bool> anyDropped{false};
+        std::string_view Line(std::size_t i) const
+        {
+            if (!phrases.empty()) return phrases[i];
+            const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+            return text.substr(starts[i], end - 1 - starts[i]);
+        }
     };
+    // The text of line `number` among every piece's, then those written
+    // outside the pieces.
+    std::string_view NumberedLine(std::size_t number) const;
     // Drops, in shard `s`, each line whose text came before in report order.
     void DropRepeats(const PiecedSearch& search, std::size_t s);
     // Piece k's lines, made as the pieces come: none moves once made.
@@ -143,6 +161,10 @@ private:
     static constexpr std::size_t kWaiting = 16;
     const bool columnWhole_;
     OfferedLines offered_;
+    // The lines written outside the pieces, numbered in the table after
+    // the pieces' lines.
+    std::size_t piecesLines_ = 0;
+    std::vector<std::string_view> writtenPhrases_;
     WrittenShards written_;
     OutputStream& out_;
     std::mutex piecesMutex_;

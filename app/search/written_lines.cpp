@@ -33,10 +33,10 @@ std::uint64_t WrittenLines::Hash(std::string_view text)
 
 WrittenLines::WrittenLines() : slots_(kFirstSlots) {}
 
-std::uint64_t WrittenLines::Slot(std::uint64_t hash, std::size_t line)
+std::uint64_t WrittenLines::Slot(std::uint64_t hash, std::size_t number)
 {
-    if (line >= 0xFFFFFFFFu) throw std::length_error("too many distinct solution lines");
-    return (hash >> 32 << 32) | (std::uint64_t{line} + 1);
+    if (number >= 0xFFFFFFFFu) throw std::length_error("too many distinct solution lines");
+    return (hash & kTag) | (std::uint64_t{number} + 1);
 }
 
 std::size_t WrittenLines::Home(std::uint64_t slot) const
@@ -60,14 +60,13 @@ void WrittenLines::Grow()
 
 void WrittenLines::Reserve(std::size_t lines)
 {
-    lines_.reserve(lines_.size() + lines);
-    if (lines_.empty()) {
+    if (lines_ == 0) {
         std::size_t size = slots_.size();
         while (size / 2 < lines) size *= 2;
         if (size != slots_.size()) slots_.assign(size, 0);
         return;
     }
-    while (slots_.size() / 2 < lines_.size() + lines) Grow();
+    while (slots_.size() / 2 < lines_ + lines) Grow();
 }
 
 bool OfferedLines::FirstOffer(std::size_t index)
@@ -83,22 +82,5 @@ bool OfferedLines::FirstOffer(std::size_t index)
 WrittenShards::WrittenShards(std::size_t shards) : shards_(shards) {}
 
 void WrittenLines::Fetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[Home(hash)]); }
-
-bool WrittenLines::Insert(std::uint64_t hash, std::string_view line)
-{
-    const std::uint64_t slot = Slot(hash, lines_.size());
-    constexpr std::uint64_t kTag = ~std::uint64_t{0} << 32;
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t at = Home(slot);
-    for (; slots_[at] != 0; at = (at + 1) & mask) {
-        const std::uint64_t other = slots_[at];
-        if (((other ^ slot) & kTag) == 0 && lines_[static_cast<std::size_t>((other & ~kTag) - 1)] == line) return false;
-    }
-    slots_[at] = slot;
-    lines_.push_back(line);
-    // At most half full, so that a probe ends soon.
-    if (2 * lines_.size() > slots_.size()) Grow();
-    return true;
-}
 
 }  // namespace vowlix::search
