@@ -28,21 +28,34 @@ void ReportLines::Format(const PiecedSearch& search, std::size_t k, PieceText& t
 {
     // A run's lines differ only in the phrase: the text around it is made
     // once per run, as ReportSink makes it, its CR already a line break.
-    std::string& out = text.Text();
     std::size_t run = 0;
     std::string head;
     std::string tail;
+    const auto runText = [&](std::int32_t rule, std::int64_t setNumber, std::size_t place) {
+        if (!head.empty() && place == run) return;
+        run = place;
+        head = FormatText(kSolution.substr(0, kSolution.find("%s")), {std::int64_t{rule}, setNumber});
+        tail = FormatText(kSolution, {std::int64_t{rule}, setNumber, std::string_view{}}).substr(head.size());
+        std::replace(head.begin(), head.end(), '\r', '\n');
+        std::replace(tail.begin(), tail.end(), '\r', '\n');
+        tail.push_back('\n');
+    };
+    // The text is made at its size at once: grown by doubling, and fitted
+    // after, it would be copied and faulted in about three times over.
+    std::size_t bytes = 0;
     ForEachPieceSolution(
         search, k,
         [&](std::int32_t rule, std::int64_t setNumber, std::size_t place, std::size_t, std::string_view phrase) {
-            if (head.empty() || place != run) {
-                run = place;
-                head = FormatText(kSolution.substr(0, kSolution.find("%s")), {std::int64_t{rule}, setNumber});
-                tail = FormatText(kSolution, {std::int64_t{rule}, setNumber, std::string_view{}}).substr(head.size());
-                std::replace(head.begin(), head.end(), '\r', '\n');
-                std::replace(tail.begin(), tail.end(), '\r', '\n');
-                tail.push_back('\n');
-            }
+            runText(rule, setNumber, place);
+            bytes += head.size() + phrase.size() + tail.size();
+        });
+    std::string& out = text.Text();
+    out.reserve(bytes);
+    head.clear();
+    ForEachPieceSolution(
+        search, k,
+        [&](std::int32_t rule, std::int64_t setNumber, std::size_t place, std::size_t, std::string_view phrase) {
+            runText(rule, setNumber, place);
             text.Line(place);
             out.append(head);
             const std::size_t at = out.size();
@@ -110,6 +123,20 @@ void SolutionPhrases::Format(const PiecedSearch& search, std::size_t k, PieceTex
     // are taken out once every piece is done.
     PieceLines& piece = Piece(k);
     piece.shards.resize(written_.Shards());
+    // The text is made at its size at once: grown by doubling, and fitted
+    // after, it would be copied and faulted in about three times over.
+    std::size_t bytes = 0;
+    std::size_t lines = 0;
+    OfferedLines counted;
+    ForEachPieceSolution(search, k,
+                         [&](std::int32_t, std::int64_t, std::size_t, std::size_t index, std::string_view phrase) {
+                             if (!counted.FirstOffer(index)) return;
+                             bytes += phrase.size() + 1;
+                             ++lines;
+                         });
+    text.Text().reserve(bytes);
+    piece.starts.reserve(lines);
+    if (columnWhole_) piece.phrases.reserve(lines);
     OfferedLines offered;
     ForEachPieceSolution(
         search, k, [&](std::int32_t, std::int64_t, std::size_t place, std::size_t index, std::string_view phrase) {
