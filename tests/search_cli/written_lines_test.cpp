@@ -40,9 +40,7 @@ TEST(WrittenLines, GrowingKeepsEveryLineAndItsNumber)
     // of the one before, and one shared top half for every eighth line.
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < 200'000; ++i) texts.push_back("line " + std::to_string(i / 2));
-    const auto hash = [&](std::size_t i) {
-        return i % 16 < 2 ? std::uint64_t{7} << 32 : WrittenLines::Hash(texts[i]);
-    };
+    const auto hash = [&](std::size_t i) { return i % 16 < 2 ? std::uint64_t{7} << 32 : WrittenLines::Hash(texts[i]); };
     for (const bool reserved : {false, true}) {
         WrittenLines table;
         if (reserved) table.Reserve(texts.size() / 2);
