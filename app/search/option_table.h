@@ -94,8 +94,7 @@ inline constexpr OptionSpec kOptions[] = {
     {"--solutions", "", "", "Output", "only the solution phrases, each once, in report order", OptionId::Solutions},
     {"--json", "", "", "Output", "one JSON object per rule and letter set, and per property", OptionId::Json},
     {"--threads", "", "N", "Output",
-     "search rules 1 and 2 on N threads (default: one for each processor it may use); the output is the "
-     "same whatever N is",
+     "search on N threads (default: one for each processor it may use); the output is the same whatever N is",
      OptionId::Threads},
     {"--help", "-h", "", "Output", "show this help and exit", OptionId::Help},
     {"--version", "", "", "Output", "show the version and exit", OptionId::Version},
