@@ -30,6 +30,7 @@
 #include "puzzle/features/discover.h"
 #include "puzzle/features/discovery_text.h"
 #include "puzzle/format_text.h"
+#include "puzzle/line_pieces.h"
 #include "puzzle/phrase_properties.h"
 #include "puzzle/phrase_search.h"
 #include "puzzle/search.h"
@@ -109,16 +110,7 @@ bool HasLine(std::string_view text)
 ByteFacts FactsOnThreads(std::string_view bytes, std::size_t threads)
 {
     constexpr std::size_t kPieceBytes = 4 << 20;
-    std::vector<std::string_view> pieces;
-    for (std::size_t start = 0; start < bytes.size();) {
-        std::size_t end = std::min(bytes.size(), start + kPieceBytes);
-        if (end < bytes.size()) {
-            const std::size_t nl = bytes.find('\n', end);
-            end = nl == std::string_view::npos ? bytes.size() : nl + 1;
-        }
-        pieces.push_back(bytes.substr(start, end - start));
-        start = end;
-    }
+    const std::vector<std::string_view> pieces = CutAtLineEnds(bytes, (bytes.size() + kPieceBytes - 1) / kPieceBytes);
     std::vector<ByteFacts> facts(pieces.size());
     RunOnThreads(threads, pieces.size(), [&](std::size_t k) {
         facts[k] = {IsValidUtf8(pieces[k]), HoldsNul(pieces[k])};

@@ -12,11 +12,10 @@
 #include "puzzle/features/lexicon.h"
 #include "puzzle/features/phrase.h"
 #include "tests/puzzle/escaped.h"
+#include "tests/support/word_list_reference.h"
 
 namespace vowlix::features {
 namespace {
-
-using Letters = std::vector<Char>;
 
 const std::string kList =
     "cat\nact\ntac\nstressed\ndesserts\ndog\ngod\nat\na\ncats\nlevel\near\ntear\nrate\néclair\nstraße\npea\npeach\n"
@@ -27,34 +26,9 @@ std::vector<Category> SmallCategories()
     return {{"fruit", {"peach", "pear", "date"}}, {"colour", {"red", "tan", "teal"}}, {"animal", {"cat", "goat"}}};
 }
 
-Letters Read(std::string_view phrase)
-{
-    PhraseReading reading;
-    const auto letters = reading.Read(phrase).Letters();
-    return Letters(letters.begin(), letters.end());
-}
-
 // The plain definitions, over the list's words one by one.
-struct Reference {
-    std::vector<Letters> words;
-    Reference()
-    {
-        std::size_t begin = 0;
-        while (begin < kList.size()) {
-            const std::size_t end = kList.find('\n', begin);
-            words.push_back(Read(kList.substr(begin, end - begin)));
-            begin = end + 1;
-        }
-    }
-    bool IsWord(const Letters& l) const { return std::ranges::find(words, l) != words.end(); }
-    bool IsAnagram(Letters l) const
-    {
-        std::ranges::sort(l);
-        return std::ranges::any_of(words, [&](Letters w) {
-            std::ranges::sort(w);
-            return w == l;
-        });
-    }
+struct Reference : WordListReference {
+    Reference() : WordListReference(kList) {}
     // No word is longer than eight letters: a longer phrase gives none.
     static constexpr std::size_t kLongest = 8;
     Value Dropped(const Letters& l) const

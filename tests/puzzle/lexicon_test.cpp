@@ -8,11 +8,10 @@
 #include "puzzle/features/lexicon.h"
 #include "puzzle/features/phrase.h"
 #include "tests/puzzle/escaped.h"
+#include "tests/support/word_list_reference.h"
 
 namespace vowlix::features {
 namespace {
-
-using Letters = std::vector<Char>;
 
 // CR LF and LF lines, lines without a letter, case and possessives alike,
 // non-ASCII letters, and words that are each other's reversals and anagrams.
@@ -20,39 +19,7 @@ const std::string kList =
     "cat\r\nact\nAaron's\ntac\nstressed\ndesserts\n\n   \n---\néclair\nBartók\ndog\ngod\nat\na\ncats\nlevel\near\n"
     "tear\nrate\nCat\nstraße\n";
 
-Letters Read(std::string_view phrase)
-{
-    PhraseReading reading;
-    const auto letters = reading.Read(phrase).Letters();
-    return Letters(letters.begin(), letters.end());
-}
-
-// The plain reference: every line's letters, searched one by one.
-struct Reference {
-    std::vector<Letters> words;
-    explicit Reference(std::string_view list)
-    {
-        std::size_t begin = 0;
-        while (begin < list.size()) {
-            std::size_t end = list.find('\n', begin);
-            if (end == std::string_view::npos) end = list.size();
-            std::string_view line = list.substr(begin, end - begin);
-            if (end < list.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-            Letters letters = Read(line);
-            if (!letters.empty()) words.push_back(std::move(letters));
-            begin = end + 1;
-        }
-    }
-    bool IsWord(const Letters& l) const { return std::ranges::find(words, l) != words.end(); }
-    bool IsAnagram(Letters l) const
-    {
-        std::ranges::sort(l);
-        return std::ranges::any_of(words, [&](Letters w) {
-            std::ranges::sort(w);
-            return w == l;
-        });
-    }
-};
+using Reference = WordListReference;
 
 TEST(Lexicon, KeepsTheLinesThatHoldALetterAsTheyStand)
 {

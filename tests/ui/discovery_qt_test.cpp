@@ -27,6 +27,7 @@
 #include "ui/discovery_texts.h"
 #include "ui/qt/discovery_menu.h"
 #include "ui/qt/form1.h"
+#include "tests/ui/shown_form.h"
 
 namespace vowlix {
 namespace {
@@ -129,15 +130,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     }
 
-    void init()
-    {
-        notices.clear();
-        form = std::make_unique<TForm1>();
-        form->SetNotice([this](const std::string& text) { notices.push_back(text); });
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(ShowForm(form, notices)); }
     void cleanup() { form.reset(); }
 
     void eachBoxMenuHasTheCommandAboveItsOwnItems_data()

@@ -34,6 +34,7 @@
 #include "tests/support/nfc_cases.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/memo.h"
+#include "tests/ui/shown_form.h"
 
 namespace vowlix {
 namespace {
@@ -167,15 +168,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        notices.clear();
-        form = std::make_unique<TForm1>();
-        form->SetNotice([this](const std::string& text) { notices.push_back(text); });
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(ShowForm(form, notices)); }
     void cleanup() { form.reset(); }
 
     void theTextReadFollowsEveryEdit()
